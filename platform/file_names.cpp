@@ -1,0 +1,175 @@
+#include "platform/file_names.h"
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+QString programFileOverride;
+
+bool isSeparator(QChar character)
+{
+    return character == u'/' || character == u'\\';
+}
+
+bool hasDrive(const QString& name)
+{
+    return name.size() >= 2 && name[1] == u':' && name[0].unicode() < 0x80 && name[0].isLetter();
+}
+
+bool entryExists(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+/// Of several entries that differ only in case the first in code order wins, so that the choice
+/// does not depend on the order of the listing.
+QString matchEntry(const QString& folder, const QString& component)
+{
+    if (entryExists(folder + component))
+        return component;
+    QString match;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString entry = entries.fileName();
+        if (entry.compare(component, Qt::CaseInsensitive) == 0 &&
+            (match.isEmpty() || entry < match))
+            match = entry;
+    }
+    return match.isEmpty() ? component : match;
+}
+
+QString foldedIfSame(const QString& name, const QString& folded)
+{
+    return resolvePath(folded) == resolvePath(name) ? folded : name;
+}
+
+qsizetype fileNameStart(const QString& name)
+{
+    qsizetype start = name.size();
+    // In a native absolute path a colon is an ordinary character.
+    const bool colonSeparates = !name.startsWith(u'/');
+    while (start > 0 && !isSeparator(name[start - 1]) &&
+           !(colonSeparates && name[start - 1] == u':'))
+        --start;
+    return start;
+}
+
+} // namespace
+
+QString resolvePath(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QChar::Null))
+        return {};
+
+    QString path = name;
+    path.replace(u'\\', u'/');
+    if (hasDrive(path)) {
+        if (path[0].toLower() != u'c')
+            return {};
+        path = QDir::homePath() + u'/' + path.sliced(2);
+    } else if (!path.startsWith(u'/')) {
+        path = currentFolder() + path;
+    }
+    path = QDir::cleanPath(path);
+    if (entryExists(path))
+        return path;
+
+    QString resolved;
+    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+        resolved += u'/';
+        resolved += matchEntry(resolved, component);
+    }
+    return resolved;
+}
+
+bool sameFile(const QString& first, const QString& second)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(resolvePath(first)).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(resolvePath(second)).constData(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString lowerCasePath(const QString& name)
+{
+    return foldedIfSame(name, asciiLower(name));
+}
+
+QString upperCasePath(const QString& name)
+{
+    return foldedIfSame(name, asciiUpper(name));
+}
+
+QString fileNamePart(const QString& name)
+{
+    return name.sliced(fileNameStart(name));
+}
+
+QString folderPart(const QString& name)
+{
+    return name.first(fileNameStart(name));
+}
+
+QString extensionPart(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= fileNameStart(name) ? name.sliced(dot) : QString();
+}
+
+QString changeExtension(const QString& name, const QString& extension)
+{
+    return name.chopped(extensionPart(name).size()) + extension;
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.isEmpty() || isSeparator(folder.back()) ? folder : folder + u'/';
+}
+
+bool isAbsoluteName(const QString& name)
+{
+    return hasDrive(name) || (!name.isEmpty() && isSeparator(name.front()));
+}
+
+QString currentFolder()
+{
+    return withSeparator(QDir::currentPath());
+}
+
+void changeFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QString path = resolvePath(folder);
+    if (path.isEmpty() || !QDir::setCurrent(path))
+        throw FileError("Cannot change to the folder " + (path.isEmpty() ? folder : path));
+}
+
+QString programFile()
+{
+    return programFileOverride.isEmpty() ? QCoreApplication::applicationFilePath()
+                                         : programFileOverride;
+}
+
+QString programFolder()
+{
+    return folderPart(programFile());
+}
+
+void setProgramFile(const QString& path)
+{
+    programFileOverride = path;
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// The formats fold case and write backslashes; Linux does neither. Every file operation goes
+// through `resolvePath`.
+namespace platform {
+
+/// The native absolute path of `name`. Both "\" and "/" separate; each component is matched
+/// exactly, else without regard to case, else kept as written; "c:\" is the home folder. The result
+/// is empty for an empty name and for any other drive.
+QString resolvePath(const QString& name);
+
+/// Whether both names lead to one existing file.
+bool sameFile(const QString& first, const QString& second);
+
+/// `name` with the letters A to Z folded, provided that it still resolves to the same file.
+QString lowerCasePath(const QString& name);
+QString upperCasePath(const QString& name);
+
+/// The text after the last separator or colon.
+QString fileNamePart(const QString& name);
+
+/// The text up to and including the last separator or colon.
+QString folderPart(const QString& name);
+
+/// The file name part from its last dot on; empty without one.
+QString extensionPart(const QString& name);
+
+/// `name` with `extension` (dot included) in place of its own.
+QString changeExtension(const QString& name, const QString& extension);
+
+/// `folder` ending in a separator; an empty one stays empty.
+QString withSeparator(const QString& folder);
+
+/// Whether `name` starts at the root or at a drive.
+bool isAbsoluteName(const QString& name);
+
+/// Ends in a separator.
+QString currentFolder();
+
+/// Throws `FileError`. An empty name changes nothing.
+void changeFolder(const QString& folder);
+
+/// The running program's file, and its folder with the closing separator.
+QString programFile();
+QString programFolder();
+
+/// Lets tests stand in for an installed program; an empty path brings the real one back.
+void setProgramFile(const QString& path);
+
+} // namespace platform

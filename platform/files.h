@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Reading and writing by name (see `resolvePath`). Every failure throws `FileError` with the
+// reason. Only regular files are read or replaced, so a device or a pipe cannot hang a program.
+namespace platform {
+
+/// Whether `name` is a regular file.
+bool fileExists(const QString& name);
+bool folderExists(const QString& name);
+
+/// The names in a folder, sorted without regard to case; none for a folder that cannot be read.
+QStringList listFolder(const QString& folder);
+
+/// Creates the folder with its missing parents.
+void makeFolder(const QString& folder);
+
+std::unique_ptr<QFile> openForReading(const QString& name);
+QByteArray readFile(const QString& name);
+QStringList readLines(const QString& name);
+
+/// Replaces a file whole or not at all: without a successful `commit` the old file stays.
+class FileWriter {
+public:
+    explicit FileWriter(const QString& name);
+
+    void write(QByteArrayView bytes);
+    void makeExecutable();
+    void commit();
+
+private:
+    [[noreturn]] void fail(const QString& reason) const;
+    void checkInjectedFault() const;
+
+    QSaveFile m_file;
+};
+
+void writeFile(const QString& name, QByteArrayView bytes);
+void writeLines(const QString& name, const QStringList& lines);
+
+/// A program stays executable. A file copied onto itself is refused.
+void copyFile(const QString& source, const QString& target);
+
+/// Asked with the path before each step that changes the disk (creating a folder; opening,
+/// writing or committing a file). Tests answer true to fail that step like a full disk.
+using WriteFault = std::function<bool(const QString& path)>;
+void setWriteFault(WriteFault fault);
+
+} // namespace platform

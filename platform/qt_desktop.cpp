@@ -1,0 +1,167 @@
+#include "platform/qt_desktop.h"
+
+#include "platform/file_names.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QScopeGuard>
+
+namespace platform {
+namespace {
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+/// Runs the dialog with the arrow pointer, also in the middle of a long job.
+int execute(QDialog& dialog)
+{
+    if (!QApplication::overrideCursor())
+        return dialog.exec();
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto restore = qScopeGuard(QApplication::restoreOverrideCursor);
+    return dialog.exec();
+}
+
+std::pair<QMessageBox::Icon, const char*> iconAndTitle(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return {QMessageBox::Warning, "Warning"};
+    case MessageKind::Error:
+        return {QMessageBox::Critical, "Error"};
+    case MessageKind::Confirmation:
+        return {QMessageBox::Question, "Confirm"};
+    case MessageKind::Information:
+        break;
+    }
+    return {QMessageBox::Information, "Information"};
+}
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+/// "Pages|*.htm;*.html" becomes "Pages (*.htm *.html)". Qt's dialog ignores the case of names.
+QStringList nameFilters(const QString& filter)
+{
+    const QStringList fields = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        QString patterns = fields[i + 1].trimmed();
+        patterns.replace(u';', u' ').replace("*.*", "*");
+        filters << QString("%1 (%2)").arg(fields[i].section(u'(', 0, 0).trimmed(), patterns);
+    }
+    return filters;
+}
+
+QFileDialog::FileMode fileMode(FileRequest::Mode mode)
+{
+    if (mode == FileRequest::Mode::OpenExisting)
+        return QFileDialog::ExistingFile;
+    return mode == FileRequest::Mode::OpenSeveral ? QFileDialog::ExistingFiles
+                                                  : QFileDialog::AnyFile;
+}
+
+} // namespace
+
+Answer QtDesktop::messageBox(const Message& message)
+{
+    const auto [icon, kindName] = iconAndTitle(message.kind);
+    QMessageBox box(icon, message.title.isEmpty() ? kindName : message.title, message.text,
+                    standardButtons(message.buttons), dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    switch (execute(box)) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtDesktop::inputBox(const QString& title, const QString& prompt,
+                                           const QString& text)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    if (execute(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<FileChoice> QtDesktop::chooseFiles(const FileRequest& request)
+{
+    const bool saving = request.mode == FileRequest::Mode::Save;
+    const QString defaultTitle = saving ? "Save As" : "Open";
+    QString folder = resolvePath(folderPart(request.fileName));
+    if (folder.isEmpty())
+        folder = request.folder.isEmpty() ? currentFolder() : resolvePath(request.folder);
+    const QStringList filters = nameFilters(request.filter);
+
+    QFileDialog dialog(dialogParent(), request.title.isEmpty() ? defaultTitle : request.title,
+                       folder);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(fileMode(request.mode));
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.selectFile(fileNamePart(request.fileName));
+    if (execute(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const auto filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return FileChoice{dialog.selectedFiles(), std::max(0, filterIndex)};
+}
+
+std::optional<QColor> QtDesktop::chooseColor(const QColor& initial)
+{
+    QColorDialog dialog(initial, dialogParent());
+    if (execute(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
+bool QtDesktop::choosePrinter(QPrinter& printer, bool pageRange)
+{
+    QPrintDialog dialog(&printer, dialogParent());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageRange);
+    dialog.setMinMax(1, 9999);
+    return execute(dialog) == QDialog::Accepted;
+}
+
+void QtDesktop::beep()
+{
+    QApplication::beep();
+}
+
+bool QtDesktop::launch(const QString& path, const QStringList& arguments)
+{
+    return QProcess::startDetached(path, arguments);
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/files.h"
+
+#include "platform/errors.h"
+#include "platform/file_names.h"
+#include "platform/printer.h"
+#include "platform/programs.h"
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace platform;
+
+using Files = support::Sandbox;
+
+TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
+{
+    write("Book/Page.htm", "");
+    write("Book/page.htm", "");
+    write("Book/Only.GIF", "");
+    const std::pair<QString, QString> cases[] = {
+        {"Book/Page.htm", path("Book/Page.htm")},
+        {"book\\page.htm", path("Book/page.htm")},
+        {"BOOK\\..\\book\\only.gif", path("Book/Only.GIF")},
+        {"book/New.htm", path("Book/New.htm")},
+        {"C:\\Pub\\a.htm", QDir::homePath() + "/Pub/a.htm"},
+        {"d:\\a.htm", ""},
+        {"", ""}};
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(resolvePath(name), expected);
+
+    EXPECT_EQ(lowerCasePath("Book/Only.GIF"), "book/only.gif");
+    EXPECT_EQ(lowerCasePath("Book/Page.htm"), "Book/Page.htm");
+}
+
+TEST(FileNames, SplitIntoFolderNameAndExtension)
+{
+    EXPECT_EQ(fileNamePart("c:\\book/intro.htm"), "intro.htm");
+    EXPECT_EQ(fileNamePart("c:intro.htm"), "intro.htm");
+    EXPECT_EQ(folderPart("/book/at 10:30.htm"), "/book/");
+    EXPECT_EQ(extensionPart("v1.3/readme"), "");
+    EXPECT_EQ(changeExtension("a.b.htm#top", ".hte"), "a.b.hte");
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    write("Page.htm", "old");
+    bool failed = false;
+    support::failEachWrite(
+        [&] {
+            try {
+                writeFile("page.htm", "new");
+            } catch (const FileError&) {
+                failed = true;
+            }
+        },
+        [&] {
+            EXPECT_TRUE(std::exchange(failed, false));
+            EXPECT_EQ(read("Page.htm"), "old");
+            EXPECT_EQ(listFolder("."), QStringList{"Page.htm"});
+        });
+    EXPECT_EQ(read("Page.htm"), "new");
+}
+
+TEST_F(Files, AWriteThatTheSystemCutsShortIsAFailure)
+{
+    write("page.htm", "old");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{100, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(writeFile("page.htm", QByteArray(1000, 'x')), FileError);
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(read("page.htm"), "old");
+}
+
+TEST_F(Files, PipesFoldersAndReadOnlyTargetsAreRefused)
+{
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    QFile::setPermissions(write("locked", "old"), QFile::ReadOwner);
+    EXPECT_THROW(readFile("pipe"), FileError);
+    EXPECT_THROW(readFile("."), FileError);
+    for (const char* target : {"pipe", ".", "locked", "missing/a", "d:\\a"})
+        EXPECT_THROW(writeFile(target, "new"), FileError) << target;
+}
+
+TEST_F(Files, ACopiedProgramIsFoundAndStartedWithItsArguments)
+{
+    QFile::setPermissions(write("tool", ""), QFile::ReadOwner | QFile::ExeOwner);
+    write("data.exe", "");
+    copyFile("tool", programFolder() + "Calc.exe");
+
+    EXPECT_FALSE(startProgram("data.exe", {}));
+    EXPECT_TRUE(startProgram("CALC.EXE", {"a; b"}));
+    EXPECT_THAT(desktop.launched,
+                testing::ElementsAre(QStringList{programFolder() + "Calc.exe", "a; b"}));
+}
+
+TEST_F(Files, SeveralPrintJobsGiveOnePdf)
+{
+    Printer printer;
+    printer.device().setOutputFileName(path("out.pdf"));
+    for (const char* text : {"one", "two"}) {
+        printer.beginDoc().drawText(0, 500, text);
+        printer.endDoc();
+    }
+    printer.finish();
+
+    const QStringList pages = support::pdfPages(path("out.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].trimmed(), "one");
+    EXPECT_EQ(pages[1].trimmed(), "two");
+}

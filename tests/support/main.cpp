@@ -1,0 +1,20 @@
+#include "platform/application.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    // Nothing a test does may reach the real home folder or display.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qunsetenv(name);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+
+    testing::InitGoogleMock(&argc, argv);
+    const platform::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}
