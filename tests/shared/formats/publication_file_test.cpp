@@ -1,0 +1,79 @@
+#include "shared/formats/publication_file.h"
+
+#include "platform/errors.h"
+#include "tests/support/sandbox.h"
+
+namespace shared {
+namespace {
+
+using enum PubKey;
+
+QStringList lines(const QString& text)
+{
+    return text.split(u'|');
+}
+
+TEST(PublicationFile, AnEmptyPublicationIsWrittenWithTheDefaults)
+{
+    EXPECT_EQ(creaSet({}).join(u'|'),
+              "[NAME]|Untitled|[INTERVAL]|4|[GOTO]|OFF|[FIND]|OFF|[FONT]|OFF|[VGA]|OFF|"
+              "[HSCROLL]|OFF|[PRINT]|OFF|[OPEN]|OFF|[GROUP]|QXViewer Publication|[ICON]||"
+              "[EXE]|QXViewer.exe|[PATH]|c:\\QXPub|[PAGES]");
+}
+
+TEST(PublicationFile, BothReadersGetBackWhatWasWritten)
+{
+    const QStringList file =
+        creaSet({{{Name, " Garden notes "}, {Interval, "soon"}, {Find, "ON"}, {Group, "[pages]"}},
+                 {"intro.htm", "roses.htm"}});
+    const Publication read = readPublicationForEditor(file);
+    EXPECT_EQ(read.values[Name], "Garden notes");
+    EXPECT_EQ(read.values[Icon], "Garden notes");
+    EXPECT_EQ(read.values[Interval], "soon");
+    EXPECT_TRUE(read.option(Find));
+    EXPECT_FALSE(read.option(Font, true));
+    EXPECT_EQ(read.pages, lines("intro.htm|roses.htm"));
+    EXPECT_EQ(readPublicationForViewer(file), read);
+}
+
+TEST(PublicationFile, RefusesTextsThatTheFileCannotHold)
+{
+    EXPECT_THROW(creaSet({{{Name, "Ωmega"}}, {}}), platform::Error);
+    EXPECT_THROW(creaSet({{}, {"two\nlines.htm"}}), platform::Error);
+}
+
+TEST(PublicationFile, AnOptionIsOnUnlessItReadsOff)
+{
+    const Publication read = readPublicationForViewer(lines("[goto]|Off|[find]||[vga]| off"));
+    EXPECT_FALSE(read.option(Goto, true));
+    EXPECT_TRUE(read.option(Find));
+    EXPECT_TRUE(read.option(Vga));
+    EXPECT_TRUE(read.option(Print, true));
+    EXPECT_FALSE(read.option(Open, false));
+}
+
+TEST(PublicationFile, TheReadersDifferInWhatTheyTakeForAPage)
+{
+    const struct {
+        QString file;
+        Publication editor;
+        Publication viewer;
+    } cases[] = {
+        {"[name]| A |[pages]", {{{Name, " A "}}, {}}, {{{Name, " A "}}, {}}},
+        {"[Name]|[vga]|[open]", {{{Name, "[vga]"}}, {}}, {{{Name, "[vga]"}}, {}}},
+        {"[pages]|c:\\book\\Intro.htm|",
+         {{}, {"Intro.htm", ""}},
+         {{}, {"c:\\book\\Intro.htm", ""}}},
+        {"[setuptit]|x| [name]|[pages]|a", {{}, {"[setuptit]", "x", " [name]", "a"}}, {{}, {"a"}}},
+        {"[pages]|[name]|[exe]|e", {{{Exe, "e"}}, {"[name]"}}, {{}, {"[name]", "[exe]", "e"}}},
+        {"a|b", {{}, {"a", "b"}}, {}},
+    };
+    for (const auto& [file, editor, viewer] : cases) {
+        EXPECT_EQ(readPublicationForEditor(lines(file)), editor) << file.toStdString();
+        EXPECT_EQ(readPublicationForViewer(lines(file)), viewer) << file.toStdString();
+    }
+    EXPECT_EQ(readPublicationForViewer({}), Publication());
+}
+
+} // namespace
+} // namespace shared
