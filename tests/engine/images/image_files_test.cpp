@@ -1,0 +1,168 @@
+#include "engine/images/image_files.h"
+
+#include "engine/images/placeholders.h"
+#include "engine/images/screen_colors.h"
+#include "platform/file_names.h"
+#include "tests/support/pictures.h"
+#include "tests/support/sandbox.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QPixmap>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+
+using support::encodeGif;
+using support::encodeImage;
+
+constexpr QRgb red = 0xFFFF0000;
+constexpr QRgb blue = 0xFF0000FF;
+
+class ImageFiles : public support::Sandbox {
+protected:
+    ImageFiles() { support::installImageLibrary(); }
+
+    Picture load(const QString& name, const QByteArray& bytes,
+                 Transparency mode = Transparency::Opaque, int bitsPerPixel = 24)
+    {
+        return LoadImageFile(write(name, bytes), mode, EnginebaseInit(bitsPerPixel));
+    }
+
+    const QImage image = support::twoColorImage({32, 9}, red, blue);
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {"a.gif", encodeGif(image)},
+        {"a.JPG", encodeImage(image, "jpg")},
+        {"a.png", encodeImage(image, "png")},
+        {"a.Bmp", encodeImage(image, "bmp")},
+    };
+};
+
+TEST_F(ImageFiles, DecodesTheFourFormats)
+{
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage shown = load(name, bytes).shown();
+        ASSERT_EQ(shown.size(), image.size());
+        EXPECT_GT(shown.pixelColor(0, 0).red(), 240);
+        EXPECT_GT(shown.pixelColor(31, 8).blue(), 240);
+        EXPECT_FALSE(shown.hasAlphaChannel());
+    }
+}
+
+TEST_F(ImageFiles, WithoutTheLibraryOnlyBmpIsRead)
+{
+    platform::setProgramFile(path("elsewhere/program"));
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(load(name, bytes).isNull(), name != "a.Bmp") << name.toStdString();
+}
+
+TEST_F(ImageFiles, AFileCutAnywhereInItsPixelsIsMissing)
+{
+    constexpr int trailerLength = 4;
+    for (const auto& [name, bytes] : files) {
+        for (qsizetype length = 0; length < bytes.size() - trailerLength; ++length)
+            ASSERT_TRUE(load(name, bytes.first(length)).isNull()) << name.toStdString() << length;
+    }
+}
+
+TEST_F(ImageFiles, RefusesWrongNamesPipesAndAbsurdSizes)
+{
+    EXPECT_TRUE(load("a.jpeg", encodeImage(image, "jpg")).isNull());
+    EXPECT_TRUE(load("png.gif", encodeImage(image, "png")).isNull());
+
+    ASSERT_EQ(mkfifo("pipe.gif", 0600), 0);
+    EXPECT_TRUE(LoadImageFile("pipe.gif", Transparency::Opaque, {}).isNull());
+
+    QImage wide(40'000, 1, QImage::Format_RGB32);
+    wide.fill(red);
+    EXPECT_TRUE(load("wide.png", encodeImage(wide, "png")).isNull());
+    constexpr int sizeOffset = 18;
+    const QByteArray huge = QByteArray::fromHex("0070000000700000");
+    EXPECT_TRUE(load("huge.bmp", encodeImage(image, "bmp").replace(sizeOffset, 8, huge)).isNull());
+}
+
+TEST_F(ImageFiles, AGifNamesItsOwnTransparentColor)
+{
+    QImage marked = image;
+    marked.setPixel(0, 8, blue);
+    const Picture picture = load("a.gif", encodeGif(marked, true), Transparency::LowerLeft);
+    EXPECT_EQ(picture.TransparencyMode, Transparency::GivenColor);
+    EXPECT_EQ(qAlpha(picture.shown().pixel(0, 0)), 0);
+    EXPECT_EQ(picture.shown().pixel(0, 8), blue);
+    EXPECT_EQ(picture.Image.pixel(0, 0), red);
+}
+
+TEST_F(ImageFiles, OnlyTheFirstBlockOfAGif89aCanNameIt)
+{
+    constexpr int firstBlock = 13 + 3 * 128;
+    const QByteArray gif = encodeGif(image, true);
+    for (const QByteArray& bytes :
+         {QByteArray(gif).replace(4, 1, "7"),
+          QByteArray(gif).insert(firstBlock, QByteArray::fromHex("21fe014100"))}) {
+        const Picture picture = load("a.gif", bytes);
+        EXPECT_EQ(picture.TransparencyMode, Transparency::Opaque);
+        EXPECT_EQ(picture.shown().pixel(0, 0), red);
+    }
+}
+
+TEST_F(ImageFiles, APngKeepsItsAlpha)
+{
+    QImage glass(2, 1, QImage::Format_ARGB32);
+    glass.setPixel(0, 0, 0x00000000);
+    glass.setPixel(1, 0, 0x80FFFFFF);
+    for (const int bitsPerPixel : {8, 24}) {
+        const QImage shown =
+            load("a.png", encodeImage(glass, "png"), Transparency::Opaque, bitsPerPixel).shown();
+        EXPECT_EQ(shown.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(shown.pixelColor(1, 0).rgba(), 0x80FFFFFF);
+    }
+}
+
+TEST_F(ImageFiles, AnEightBitScreenGetsThePaletteButMasksKeepColorsApart)
+{
+    const QImage alike = support::twoColorImage({2, 1}, qRgb(56, 116, 166), qRgb(57, 117, 167));
+    const QImage shown = load("a.gif", encodeGif(alike), Transparency::LowerLeft, 8).shown();
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(1, 0), qRgb(55, 115, 165));
+}
+
+TEST_F(ImageFiles, EndingTheProgramStopsTheDecode)
+{
+    bool missing = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(); });
+        missing = load("a.gif", encodeGif(image)).isNull();
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(missing);
+}
+
+TEST(ScreenColors, FollowTheScreensDepth)
+{
+    const std::pair<int, int> depths[] = {{1, 4}, {4, 4}, {5, 8}, {15, 8}, {16, 24}, {32, 24}};
+    for (const auto& [bitsPerPixel, colorBits] : depths) {
+        const ScreenColors colors = EnginebaseInit(bitsPerPixel);
+        EXPECT_EQ(colors.ScreenColorBits, colorBits);
+        EXPECT_EQ(colors.EnginePalette.size(), colorBits == 8 ? 256 : 0);
+    }
+    const QList<QRgb> palette = BuildScreenPalette();
+    EXPECT_EQ(palette[10 + 36 * 1 + 6 * 2 + 3], qRgb(205, 165, 115));
+    EXPECT_EQ(palette[226], qRgb(135, 135, 135));
+    EXPECT_EQ(palette[249], qRgb(250, 250, 250));
+}
+
+TEST(Placeholders, AreDrawnAtTheirSizes)
+{
+    EXPECT_EQ(ImagesOffBitmap().size(), QSize(32, 32));
+    EXPECT_EQ(ImageMissingBitmap().size(), QSize(27, 30));
+    EXPECT_FALSE(ImagesOffBitmap().allGray());
+    EXPECT_FALSE(ImageMissingBitmap().allGray());
+    EXPECT_FALSE(LinkCursor().pixmap().isNull());
+}
+
+} // namespace
+} // namespace engine
