@@ -26,6 +26,24 @@ bool faultInjected(const QString& path)
     throw FileError(QString("Cannot open file %1: %2").arg(path, reason));
 }
 
+void copy(const QString& source, const QString& target, bool executable)
+{
+    const auto input = openForReading(source);
+    if (sameFile(source, target))
+        throw FileError("Cannot copy a file onto itself: " + input->fileName());
+
+    FileWriter writer(target);
+    std::array<char, copyBlockSize> block{};
+    while (const qint64 count = input->read(block.data(), block.size())) {
+        if (count < 0)
+            failReading(input->fileName(), input->errorString());
+        writer.write({block.data(), count});
+    }
+    if (executable)
+        writer.makeExecutable();
+    writer.commit();
+}
+
 } // namespace
 
 bool fileExists(const QString& name)
@@ -145,20 +163,12 @@ void writeLines(const QString& name, const QStringList& lines)
 
 void copyFile(const QString& source, const QString& target)
 {
-    const auto input = openForReading(source);
-    if (sameFile(source, target))
-        throw FileError("Cannot copy a file onto itself: " + input->fileName());
+    copy(source, target, QFileInfo(resolvePath(source)).permission(QFile::ExeOwner));
+}
 
-    FileWriter writer(target);
-    std::array<char, copyBlockSize> block{};
-    while (const qint64 count = input->read(block.data(), block.size())) {
-        if (count < 0)
-            failReading(input->fileName(), input->errorString());
-        writer.write({block.data(), count});
-    }
-    if (input->permissions() & QFile::ExeOwner)
-        writer.makeExecutable();
-    writer.commit();
+void copyProgram(const QString& source, const QString& target)
+{
+    copy(source, target, true);
 }
 
 void setWriteFault(WriteFault fault)

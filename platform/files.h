@@ -47,6 +47,8 @@ void writeLines(const QString& name, const QStringList& lines);
 
 /// A program stays executable. A file copied onto itself is refused.
 void copyFile(const QString& source, const QString& target);
+/// Like `copyFile`, but the copy is executable whatever the source is.
+void copyProgram(const QString& source, const QString& target);
 
 /// Asked with the path before each step that changes the disk (creating a folder; opening,
 /// writing or committing a file). Tests answer true to fail that step like a full disk.

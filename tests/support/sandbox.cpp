@@ -2,6 +2,7 @@
 
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/install/disks.h"
 
 #include <QDir>
 #include <QProcess>
@@ -31,6 +32,7 @@ Sandbox::Sandbox() : m_previousFolder(QDir::currentPath()), m_previousHome(qgete
 Sandbox::~Sandbox()
 {
     platform::setWriteFault({});
+    platform::setDiskProbe({});
     platform::setDesktop(nullptr);
     QDir::setCurrent(m_previousFolder);
     platform::setProgramFile({});

@@ -1,0 +1,150 @@
+#include "platform/install/menu_entries.h"
+
+#include "platform/file_names.h"
+#include "platform/files.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+
+constexpr int readableIdLength = 40;
+constexpr int idHashLength = 8;
+
+constexpr auto menuTemplate = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+ "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
+<Menu>
+  <Name>Applications</Name>
+  <Menu>
+    <Name>%1</Name>
+    <Directory>%1.directory</Directory>
+    <Include><Category>X-%1</Category></Include>
+  </Menu>
+</Menu>
+)";
+
+/// A name that is safe in a file name, in XML and as a category. The hash tells apart the texts
+/// that the readable part cannot.
+QString entryId(const QStringList& texts)
+{
+    static const QRegularExpression unsafe("[^a-z0-9]+");
+    const QString identity = texts.join(u'\n').toLower();
+    const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256);
+    QStringList words = identity.left(readableIdLength).split(unsafe, Qt::SkipEmptyParts);
+    words << QString::fromLatin1(hash.toHex().first(idHashLength));
+    return "scribant-" + words.join(u'-');
+}
+
+QString store(QStandardPaths::StandardLocation location, const QString& name,
+              const QByteArray& bytes)
+{
+    const QString path = QStandardPaths::writableLocation(location) + u'/' + name;
+    makeFolder(folderPart(path));
+    writeFile(path, bytes);
+    return path;
+}
+
+QString storeData(const QString& name, const QByteArray& bytes)
+{
+    return store(QStandardPaths::GenericDataLocation, name, bytes);
+}
+
+QString escapedValue(QString value)
+{
+    static const QRegularExpression control(R"([\x00-\x1f\x7f])");
+    value.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t");
+    value.remove(control);
+    return value.startsWith(u' ') ? "\\s" + value.sliced(1) : value;
+}
+
+/// Keys with an empty value are left out.
+QByteArray desktopEntry(std::initializer_list<std::pair<QString, QString>> keys)
+{
+    QString text = "[Desktop Entry]\n";
+    for (const auto& [key, value] : keys) {
+        if (!value.isEmpty())
+            text += key + u'=' + escapedValue(value) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+bool isDocument(const QString& path)
+{
+    const QString extension = extensionPart(path).toLower();
+    if (extension.isEmpty() || extension == ".exe" || !fileExists(path))
+        return false;
+    const QByteArray start = openForReading(path)->read(4);
+    return !start.startsWith("\177ELF") && !start.startsWith("#!");
+}
+
+QString commandLine(const QString& path)
+{
+    static const QRegularExpression special(R"((["`$\\]))");
+    const QString argument =
+        u'"' + QString(path).replace(special, R"(\\1)").replace("%", "%%") + u'"';
+    if (isDocument(path))
+        return "xdg-open " + argument;
+    // Desktops refuse "%" and "=" in the program's name, though not in an argument.
+    if (path.contains(u'%') || path.contains(u'='))
+        return "nice -n 0 " + argument;
+    return argument;
+}
+
+/// The largest picture of an icon file; null when there is none.
+QImage readIcon(const QString& iconFile)
+{
+    QImage largest;
+    if (!fileExists(iconFile))
+        return largest;
+    QImageReader reader(resolvePath(iconFile));
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        reader.jumpToImage(index);
+        if (const QImage picture = reader.read(); picture.width() > largest.width())
+            largest = picture;
+    }
+    return largest;
+}
+
+/// Menus do not read the ICO format, so the copy is a PNG file.
+QString storeIcon(const QString& id, const QString& iconFile)
+{
+    if (QBuffer png; readIcon(iconFile).save(&png, "PNG"))
+        return storeData("scribant/icons/" + id + ".png", png.data());
+    QFile defaultIcon(":/platform/icons/menu_item.svg");
+    defaultIcon.open(QIODevice::ReadOnly);
+    return storeData("scribant/icons/default.svg", defaultIcon.readAll());
+}
+
+} // namespace
+
+void writeMenuGroup(const QString& group)
+{
+    if (group.isEmpty())
+        return;
+    const QString id = entryId({group});
+    storeData("desktop-directories/" + id + ".directory",
+              desktopEntry({{"Type", "Directory"}, {"Name", group}, {"Icon", "folder"}}));
+    store(QStandardPaths::GenericConfigLocation, "menus/applications-merged/" + id + ".menu",
+          QString(menuTemplate).arg(id).toUtf8());
+}
+
+void writeMenuItem(const MenuItem& item)
+{
+    const QString program = resolvePath(item.program);
+    const QString id = entryId({item.group, item.title, fileNamePart(program)});
+    const QString category = item.group.isEmpty() ? QString() : "X-" + entryId({item.group}) + u';';
+    storeData("applications/" + id + ".desktop",
+              desktopEntry({{"Type", "Application"},
+                            {"Name", item.title},
+                            {"Exec", commandLine(program)},
+                            {"Path", folderPart(program)},
+                            {"Icon", storeIcon(id, item.iconFile)},
+                            {"Terminal", "false"},
+                            {"Categories", category}}));
+}
+
+} // namespace platform
