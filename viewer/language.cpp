@@ -126,6 +126,8 @@ constexpr Entry stringTable[] = {
     {422, "Choose another directory for ", "Elija otro directorio para ",
      "Wählen Sie ein anderes Verzeichnis für "},
     {423, "Exit", "Salir", "Beenden"},
+    {425, "Missing SETUP.INI. Aborting...", "Falta SETUP.INI. Instalación abortada.",
+     "SETUP.INI fehlt. Die Installation wird abgebrochen."},
     {426, "Please wait a moment. Cancelling...", "Espere un momento. Cancelando...",
      "Bitte warten. Es wird abgebrochen..."},
     {427, "File ", "El archivo ", "Die Datei "},

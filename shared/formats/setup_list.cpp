@@ -139,7 +139,7 @@ SetupLocation SetupList::obtieneUbica2(const QString& program) const
 }
 
 BadSetupList::BadSetupList(const QString& line, const QString& fault)
-    : Error(QString("Bad list in SETUP.INI: \"%1\" %2.").arg(line, fault))
+    : Error(QString("Bad SETUP.INI: \"%1\" %2.").arg(line, fault))
 {
 }
 

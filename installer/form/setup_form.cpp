@@ -1,0 +1,207 @@
+#include "installer/form/setup_form.h"
+
+#include "installer/form/backdrop.h"
+#include "installer/form/copy_display.h"
+#include "installer/form/setup_panel.h"
+#include "installer/texts.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "shared/utilities.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace installer {
+namespace {
+
+constexpr int blinkMilliseconds = 1000;
+constexpr int groupDelayMilliseconds = 2000;
+constexpr int titleMargin = 20;
+constexpr int titleHeight = 100;
+constexpr QColor causeColor(0xB0, 0x20, 0x18);
+
+/// Tells the user about a list that is missing or bad.
+std::optional<shared::SetupList> loadList(const Variant& variant)
+{
+    const QString file = platform::programFolder() + shared::setupListName;
+    if (!shared::FileAvailable(file)) {
+        platform::showError(variant.text(text::ListMissing));
+        return std::nullopt;
+    }
+    std::optional<shared::SetupList> list;
+    platform::reportingErrors([&] {
+        using enum shared::SetupDialect;
+        list = shared::readSetupList(platform::readLines(file), variant.isKit() ? Full : Reduced);
+    });
+    return list;
+}
+
+} // namespace
+
+Tinstala::Tinstala(Variant variant, QWidget* owner)
+    : QDialog(owner), m_variant(variant), m_list(loadList(variant)),
+      Panel1(new SetupPanel(variant, this)),
+      Timer1(createTimer("Timer1", blinkMilliseconds, &Tinstala::Timer1Timer)),
+      Timer2(createTimer("Timer2", groupDelayMilliseconds, &Tinstala::Timer2Timer))
+{
+    setObjectName("instala");
+    setWindowTitle(variant.text(text::Setup));
+    setWindowIcon(QIcon(":/installer/icons/setup.svg"));
+    connect(Panel1->Instala, &QPushButton::clicked, this,
+            platform::guarded([this] { InstalaClick(); }));
+    connect(Panel1->ButCerrar, &QPushButton::clicked, this, &Tinstala::cerrar);
+    FormCreate();
+}
+
+void Tinstala::FormCreate()
+{
+    if (!m_list)
+        return;
+    if (m_list->path)
+        Panel1->Edit1->setText(*m_list->path);
+    Panel1->Edit1->setFocus();
+    Panel1->Instala->setDefault(true);
+
+    if (m_variant.isKit()) {
+        createBackdrop(m_list->title.value_or(QString()));
+        coverScreen(*this);
+    } else {
+        setWindowFlag(Qt::FramelessWindowHint);
+        setFixedSize(Panel1->size());
+        move(screen()->geometry().center() - rect().center());
+    }
+}
+
+void Tinstala::createBackdrop(const QString& title)
+{
+    GradientFill1 = new TGradientFill(this);
+    GradientFill1->setObjectName("GradientFill1");
+    GradientFill1->lower();
+    RzTit = new TRzLabel(title, GradientFill1);
+    RzTit->setObjectName("RzTit");
+}
+
+QTimer* Tinstala::createTimer(const char* name, int milliseconds, void (Tinstala::*handler)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setInterval(milliseconds);
+    connect(timer, &QTimer::timeout, this,
+            platform::guarded([this, handler] { (this->*handler)(); }));
+    return timer;
+}
+
+void Tinstala::resizeEvent(QResizeEvent*)
+{
+    if (!GradientFill1)
+        return;
+    GradientFill1->setGeometry(rect());
+    Panel1->move(shared::RoundToInt((width() - Panel1->width()) / 2.0),
+                 shared::RoundToInt((height() - Panel1->height()) / 2.0));
+    RzTit->setGeometry(titleMargin, shared::RoundToInt(Panel1->y() / 3.0),
+                       width() - 2 * titleMargin, titleHeight);
+}
+
+void Tinstala::InstalaClick()
+{
+    if (!m_list)
+        return;
+    const Installation job(m_variant, *m_list, Panel1->Edit1->text());
+    Panel1->copiando->reset(m_list->NeededSpace);
+    Panel1->showStatus({});
+    setRunning(true);
+    attempt([&] {
+        job.prepare();
+        copyFiles(job);
+        if (m_variant.isKit()) {
+            m_waiting = job;
+            Timer2->start();
+        } else {
+            finish(job);
+        }
+    });
+}
+
+void Tinstala::copyFiles(const Installation& job)
+{
+    Panel1->showStatus(m_variant.text(text::PleaseWait));
+    const platform::BusyCursor hourglass;
+    QCoreApplication::processEvents();
+
+    const auto showFile = [this](const QString& name) {
+        if (m_variant.isKit())
+            Panel1->copiando->showFile(m_variant.text(text::CopyingFile) + name);
+    };
+    const auto showProgress = [this](qint64 copied) { Panel1->copiando->showProgress(copied); };
+    const auto cancelled = [this] {
+        QCoreApplication::processEvents();
+        return CancelPending;
+    };
+    job.CopiaArchivos({showFile, showProgress, cancelled});
+    platform::beep();
+    Panel1->copiando->showComplete();
+}
+
+void Tinstala::Timer2Timer()
+{
+    Timer2->stop();
+    Panel1->copiando->hide();
+    if (const auto job = std::exchange(m_waiting, std::nullopt))
+        attempt([&] { finish(*job); });
+}
+
+void Tinstala::finish(const Installation& job)
+{
+    job.createGroup();
+    m_running = false;
+    Panel1->showStatus(m_variant.text(text::Success));
+    Panel1->ButCerrar->setText(m_variant.text(text::Exit));
+    Panel1->informa->clear();
+    Timer1->start();
+}
+
+void Tinstala::Timer1Timer()
+{
+    raise();
+    Panel1->infoCopy->setVisible(Panel1->infoCopy->isHidden());
+}
+
+void Tinstala::cerrar()
+{
+    if (!m_running) {
+        QDialog::reject();
+        return;
+    }
+    CancelPending = true;
+    platform::beep();
+    Panel1->showStatus(m_variant.text(text::Cancelling));
+}
+
+void Tinstala::attempt(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Failure& failure) {
+        Panel1->copiando->hide();
+        Panel1->showStatus(failure.what(), causeColor);
+        for (const platform::Message& box : failure.boxes)
+            platform::desktop().messageBox(box);
+        setRunning(false);
+    }
+}
+
+void Tinstala::setRunning(bool running)
+{
+    m_running = running;
+    CancelPending = false;
+    Panel1->Instala->setEnabled(!running);
+    Panel1->Edit1->setEnabled(!running);
+    Panel1->ButCerrar->setText(m_variant.text(running ? text::Cancel : text::ExitAfterFailure));
+    if (!running)
+        Panel1->Edit1->setFocus();
+}
+
+} // namespace installer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "installer/job/installation.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QTimer;
+
+namespace installer {
+
+class SetupPanel;
+
+/// The form of both installers. It reads "setup.ini" from the program's folder when it is created.
+class Tinstala : public QDialog {
+public:
+    explicit Tinstala(Variant variant, QWidget* owner = nullptr);
+
+    /// The list is missing or bad. The user has been told, and the form must not be shown.
+    bool SetupIniMissing() const { return !m_list; }
+    const std::optional<shared::SetupList>& list() const { return m_list; }
+
+    /// Esc and the window manager's close request act like the Exit or Cancel button.
+    void reject() override { cerrar(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void createBackdrop(const QString& title);
+    QTimer* createTimer(const char* name, int milliseconds, void (Tinstala::*handler)());
+
+    void InstalaClick();
+    void copyFiles(const Installation& job);
+    void Timer2Timer();
+    void finish(const Installation& job);
+    void Timer1Timer();
+    /// Exit, or during a run the request to cancel it.
+    void cerrar();
+
+    /// Runs a step of the installation; its failure is shown and makes the form ready again.
+    void attempt(const std::function<void()>& step);
+    void setRunning(bool running);
+
+    Variant m_variant;
+    std::optional<shared::SetupList> m_list;
+    /// The run that waits for `Timer2`.
+    std::optional<Installation> m_waiting;
+    bool m_running = false;
+    bool CancelPending = false;
+
+    SetupPanel* Panel1;
+    QWidget* GradientFill1 = nullptr;
+    /// The title.
+    QWidget* RzTit = nullptr;
+    /// After success: keeps the form on top and blinks the status line.
+    QTimer* Timer1;
+    /// Lets the full gauge be seen before the menu entries are made.
+    QTimer* Timer2;
+};
+
+} // namespace installer

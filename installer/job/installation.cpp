@@ -1,0 +1,242 @@
+#include "installer/job/installation.h"
+
+#include "installer/job/free_space.h"
+#include "installer/texts.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "platform/install/disks.h"
+#include "platform/install/lz_expand.h"
+#include "platform/install/program_manager.h"
+#include "shared/utilities.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace installer {
+namespace {
+
+using platform::Message;
+using shared::SetupFile;
+using shared::SetupLocation;
+
+constexpr auto iconFileName = "icon.ico";
+
+struct Item {
+    QString program;
+    QString title;
+};
+
+/// One for each "[exe]" value; a program without a title goes by its name.
+std::vector<Item> itemsOf(const shared::SetupList& list)
+{
+    std::vector<Item> items;
+    for (qsizetype index = 0; index < list.ExeNames.size(); ++index) {
+        const QString program = shared::TrimBlanks(list.ExeNames[index]);
+        const QString title = shared::TrimBlanks(list.IconCaptions.value(index));
+        if (!program.isEmpty())
+            items.push_back({program, title.isEmpty() ? program : title});
+    }
+    return items;
+}
+
+Message warningBox(const QString& text)
+{
+    return {platform::MessageKind::Warning, text};
+}
+
+} // namespace
+
+Failure::Failure(std::vector<Message> boxes, const QString& cause)
+    : Error(cause), boxes(std::move(boxes))
+{
+}
+
+Installation::Installation(Variant variant, shared::SetupList list, const QString& typedPath)
+    : m_variant(variant), m_list(std::move(list)), SourceFolder(platform::programFolder()),
+      TargetFolder(platform::withSeparator(shared::TrimBlanks(typedPath))),
+      WinFolder(platform::windowsFolder()), WinSysFolder(platform::windowsSystemFolder())
+{
+}
+
+void Installation::prepare() const
+{
+    if (TargetFolder.isEmpty())
+        throw targetRefused();
+    if (m_variant.isKit()) {
+        checkWindowsFolders();
+        checkFreeSpace();
+    } else if (platform::sameFile(TargetFolder, SourceFolder)) {
+        throw targetRefused();
+    }
+    createPath(TargetFolder);
+}
+
+void Installation::checkWindowsFolders() const
+{
+    const auto staysInTarget = [](const SetupFile& file) {
+        return file.location == SetupLocation::Target;
+    };
+    if (m_list.NeededWinSpace <= 0 && std::ranges::all_of(m_list.SetupLines, staysInTarget))
+        return;
+    if (WinSysFolder.isEmpty())
+        throw Failure({warning(text::NoSystemFolder)});
+    if (WinFolder.isEmpty())
+        throw Failure({warning(text::NoWindowsFolder)});
+}
+
+void Installation::checkFreeSpace() const
+{
+    // "[size]" counts all files, those of the Windows folders too.
+    const qint64 inWindows = std::max<qint64>(m_list.NeededWinSpace, 0);
+    const qint64 inTarget = std::max(m_list.NeededSpace, inWindows) - inWindows;
+    if (const auto disk = diskWithoutRoom({{WinFolder, inWindows}, {TargetFolder, inTarget}}))
+        throw faltaEspacio(*disk);
+}
+
+void Installation::createPath(const QString& folder) const
+{
+    if (platform::folderExists(folder)) {
+        const QString question =
+            m_variant.text(text::FolderExists) + "\r\n" + m_variant.text(text::OverwriteQuestion);
+        if (platform::ask(platform::MessageKind::Warning, question, platform::Buttons::YesCancel) !=
+            platform::Answer::Yes)
+            throw targetRefused();
+    }
+    try {
+        platform::makeFolder(folder);
+    } catch (const platform::Error& error) {
+        throw failedAfter(warningBox(error.what()));
+    }
+}
+
+void Installation::CopiaArchivos(const CopyProgress& progress) const
+{
+    qint64 copied = 0;
+    const auto install = [&](const QString& sourceName, const SetupFile& file) {
+        progress.fileStarts(file.name);
+        installFile(SourceFolder + sourceName, file);
+        copied += QFileInfo(platform::resolvePath(folderOf(file.location) + file.name)).size();
+        progress.fileEnds(copied);
+        if (progress.cancelled())
+            throw failedAfter(warning(text::Cancelled));
+    };
+
+    for (const SetupFile& file : m_list.SetupLines)
+        install(file.name, file);
+    if (!m_variant.isKit()) {
+        for (const Item& viewer : itemsOf(m_list))
+            install(shared::distributedViewerName, {viewer.program});
+    }
+}
+
+void Installation::installFile(const QString& source, const SetupFile& file) const
+{
+    const QString target = folderOf(file.location) + file.name;
+    try {
+        if (m_variant.isKit())
+            ExpandFile(source, target, isProgram(file.name));
+        else
+            CopyFile(source, target, isProgram(file.name));
+    } catch (const Failure&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw failedAfter(warning(text::UnexpectedError), error.what());
+    }
+}
+
+void Installation::ExpandFile(const QString& source, const QString& target, bool program) const
+{
+    const QString packed = source.chopped(1) + u'_';
+    if (!shared::FileAvailable(packed))
+        throw faltaArchivo(packed);
+    try {
+        const QByteArray bytes = platform::expandLz(platform::readFile(packed));
+        platform::makeFolder(platform::folderPart(target));
+        platform::FileWriter writer(target);
+        writer.write(bytes);
+        if (program)
+            writer.makeExecutable();
+        writer.commit();
+    } catch (const platform::Error& error) {
+        throw Failure({warning(text::Failed)},
+                      platform::fileNamePart(source) + ": " + error.what());
+    }
+}
+
+void Installation::CopyFile(const QString& source, const QString& target, bool program) const
+{
+    if (!shared::FileAvailable(source))
+        throw faltaArchivo(source);
+    if (program)
+        platform::copyProgram(source, target);
+    else
+        platform::copyFile(source, target);
+}
+
+void Installation::createGroup() const
+{
+    const std::vector<Item> items = itemsOf(m_list);
+    if (items.empty())
+        return;
+    const QString iconFile = SourceFolder + iconFileName;
+    try {
+        platform::ProgramManager DdeClient;
+        DdeClient.execute(platform::programManagerCommand("CreateGroup", {m_list.GroupName}));
+        for (const Item& item : items) {
+            QStringList arguments{folderOf(m_list.obtieneUbica2(item.program)) + item.program,
+                                  item.title};
+            if (&item == &items.front() && platform::fileExists(iconFile))
+                arguments << iconFile;
+            DdeClient.execute(platform::programManagerCommand("AddItem", arguments));
+        }
+    } catch (const platform::Error& error) {
+        throw failedAfter(warningBox(error.what()));
+    }
+}
+
+QString Installation::folderOf(SetupLocation location) const
+{
+    if (location == SetupLocation::Target)
+        return TargetFolder;
+    return location == SetupLocation::Windows ? WinFolder : WinSysFolder;
+}
+
+bool Installation::isProgram(const QString& name) const
+{
+    return name.endsWith(".exe", Qt::CaseInsensitive) ||
+           std::ranges::any_of(itemsOf(m_list), [&](const Item& item) {
+               return item.program.compare(name, Qt::CaseInsensitive) == 0;
+           });
+}
+
+Message Installation::warning(int number) const
+{
+    return warningBox(m_variant.text(number));
+}
+
+Failure Installation::failedAfter(const Message& box, const QString& cause) const
+{
+    return Failure({box, warning(text::Failed)}, cause);
+}
+
+Failure Installation::targetRefused() const
+{
+    return Failure(
+        {warningBox(m_variant.text(text::ChooseAnotherFolder) + m_list.IconCaptions.value(0))});
+}
+
+Failure Installation::faltaEspacio(const QString& disk) const
+{
+    return Failure(
+        {warningBox(m_variant.text(text::Disk) + disk + m_variant.text(text::InsufficientSpace))});
+}
+
+Failure Installation::faltaArchivo(const QString& path) const
+{
+    Message box = warningBox(m_variant.text(text::File) + path + m_variant.text(text::IsMissing));
+    box.title = "Error!";
+    return failedAfter(box);
+}
+
+} // namespace installer

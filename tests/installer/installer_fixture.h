@@ -1,0 +1,104 @@
+#pragma once
+
+#include "installer/form/setup_form.h"
+#include "installer/texts.h"
+#include "platform/file_names.h"
+#include "tests/support/installing.h"
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+/// An installer's source folder and its form.
+class InstallerFixture : public support::Sandbox {
+protected:
+    static inline const QString failed = "The installation failed";
+    static inline const QString overwriteQuestion =
+        "The directory already exists. \r\nDo You want overwrite the files?";
+
+    static QString source(const QString& name) { return platform::programFolder() + name; }
+    static QString home(const QString& name) { return QDir::homePath() + u'/' + name; }
+    static bool isExecutable(const QString& path)
+    {
+        return QFile::permissions(path) & QFile::ExeOwner;
+    }
+
+    /// Long enough for mscompress, which garbles files under 16 bytes.
+    static QByteArray contentOf(const QString& name) { return name.toLatin1().repeated(500); }
+
+    /// Shows the form on a list whose lines are separated by "|".
+    void open(installer::Product product, QByteArray list)
+    {
+        write(source("setup.ini"), list.replace('|', "\r\n"));
+        form = std::make_unique<installer::Tinstala>(installer::Variant{product, installer::obS});
+        if (!form->SetupIniMissing())
+            form->show();
+    }
+
+    template <typename Control = QLabel>
+    Control& control(const char* name) const
+    {
+        return *form->findChild<Control*>(name);
+    }
+
+    void pressEnter() const { QTest::keyClick(&control<QLineEdit>("Edit1"), Qt::Key_Return); }
+
+    /// A whole run, without the pause before the menu entries.
+    void install() const
+    {
+        pressEnter();
+        auto& pause = control<QTimer>("Timer2");
+        if (pause.isActive()) {
+            pause.start(0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !pause.isActive(); }, 60'000));
+        }
+    }
+
+    bool succeeded() const { return control("infoCopy").text() == "Successful installation!"; }
+
+    /// The run has failed with exactly these boxes, and the form is ready for another.
+    void expectFailure(const QStringList& messages)
+    {
+        EXPECT_EQ(desktop.takeMessages(), messages);
+        expectReady();
+    }
+
+    void expectReady() const
+    {
+        EXPECT_FALSE(succeeded());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(control<QWidget>("Instala").isEnabled());
+        EXPECT_TRUE(control<QWidget>("Edit1").isEnabled());
+        EXPECT_TRUE(control<QWidget>("copiando").isHidden());
+        EXPECT_EQ(control<QPushButton>("ButCerrar").text(), "Exit");
+    }
+
+    /// Installs over older copies of `files`, with each write failing in turn.
+    void expectEachFailedWriteReported(installer::Product product, const QByteArray& list,
+                                       const QMap<QString, QByteArray>& files)
+    {
+        support::failEachWrite(
+            [&] {
+                for (const QString& file : files.keys())
+                    write(file, "older");
+                desktop.answers = {platform::Answer::Yes};
+                open(product, list);
+                install();
+            },
+            [&] {
+                EXPECT_EQ(desktop.takeMessages().last(), failed);
+                expectReady();
+                for (const auto& [file, bytes] : files.asKeyValueRange())
+                    EXPECT_THAT(read(file), testing::AnyOf(QByteArray("older"), bytes));
+            });
+        EXPECT_TRUE(succeeded());
+    }
+
+    std::unique_ptr<installer::Tinstala> form;
+};
