@@ -160,6 +160,7 @@ void Tinstala::finish(const Installation& job)
     Panel1->showStatus(m_variant.text(text::Success));
     Panel1->ButCerrar->setText(m_variant.text(text::Exit));
     Panel1->informa->clear();
+    Panel1->informa->setAutoFillBackground(false);
     Timer1->start();
 }
 

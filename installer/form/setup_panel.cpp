@@ -2,6 +2,7 @@
 
 #include "installer/form/copy_display.h"
 #include "installer/texts.h"
+#include "platform/file_names.h"
 #include "platform/fonts.h"
 
 #include <QBoxLayout>
@@ -77,6 +78,10 @@ SetupPanel::SetupPanel(const Variant& variant, QWidget* parent)
     layout->addLayout(controls);
     layout->addWidget(infoCopy);
     setUpStatusLine();
+    // Few readers know which of their folders a drive letter stands for.
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& path) {
+        Edit1->setToolTip(platform::resolvePath(path.trimmed()));
+    });
     copiando->hide();
     copiando->raise();
 
