@@ -1,0 +1,219 @@
+#include "editor/publication/distribution_run.h"
+
+#include "editor/publication/link_scan.h"
+#include "editor/publication/page_scrambler.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "shared/formats/setup_list.h"
+#include "shared/utilities.h"
+
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+using platform::MessageKind;
+using shared::PubKey;
+
+constexpr auto viewerProgram = "QXVIEWER.EXE";
+constexpr auto imageLibrary = "Ilib31ht.dll";
+constexpr auto helpPage = "help.htm";
+constexpr auto logoPicture = "logo.bmp";
+constexpr auto copyFailure = "Copy files failure";
+
+bool isAmong(const QString& name, const QStringList& names)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+bool leavesFolder(QString entry)
+{
+    return platform::isAbsoluteName(entry) || entry.replace(u'\\', u'/').split(u'/').contains("..");
+}
+
+shared::Publication withScrambledPages(shared::Publication publication)
+{
+    for (QString& page : publication.pages)
+        page = platform::changeExtension(page, scrambledExtension);
+    return publication;
+}
+
+/// The installation list without its files.
+shared::SetupList setupSettings(const shared::Publication& publication)
+{
+    const QString icon = publication.textOrDefault(PubKey::Icon);
+    shared::SetupList list;
+    list.GroupName = publication.textOrDefault(PubKey::Group);
+    list.IconCaptions << (icon.isEmpty() ? "NONE" : icon);
+    list.ExeNames << platform::changeExtension(publication.textOrDefault(PubKey::Exe), ".exe");
+    list.path = publication.textOrDefault(PubKey::Path);
+    return list;
+}
+
+} // namespace
+
+QString DistributionRun::OutputFile::targetName() const
+{
+    return scrambled ? platform::changeExtension(entry, scrambledExtension) : entry;
+}
+
+DistributionRun::DistributionRun(shared::Publication publication, const QString& pubFile,
+                                 const QString& folder, Listener listener)
+    : m_publication(std::move(publication)), m_pubName(platform::fileNamePart(pubFile)),
+      m_sourceFolder(platform::folderPart(pubFile)),
+      m_targetFolder(platform::withSeparator(platform::resolvePath(folder))),
+      m_listener(std::move(listener))
+{
+}
+
+void DistributionRun::run()
+{
+    // Settings that either list cannot hold are refused before the folder's name is used up.
+    const QStringList pubLines = shared::creaSet(withScrambledPages(m_publication));
+    shared::setupListLines(setupSettings(m_publication));
+
+    platform::makeFolder(m_targetFolder);
+    collectFiles();
+    if (DistAborted)
+        return;
+    platform::writeLines(m_targetFolder + m_pubName, pubLines);
+
+    if (!copyProgramFile(viewerProgram, shared::distributedViewerName)) {
+        tell(MessageKind::Error, "The file \"QXViewer.EXE\" is missing");
+    } else if (!copySalidaFiles()) {
+        tell(MessageKind::Error, copyFailure);
+    } else {
+        writeSetupIni();
+        tell(MessageKind::Information, "Your distribution files are in " + m_targetFolder);
+    }
+}
+
+void DistributionRun::collectFiles()
+{
+    for (const QString& article : std::as_const(m_publication.pages)) {
+        addLinkedFiles(article);
+        if (DistAborted)
+            return;
+        addEntry(article, true);
+        m_listener.progress("Processing " + platform::changeExtension(article, scrambledExtension));
+    }
+    if (shared::FileAvailable(sourcePath(helpPage))) {
+        addEntry(helpPage);
+        addLinkedFiles(helpPage);
+    }
+    if (shared::FileAvailable(sourcePath(logoPicture)))
+        addEntry(logoPicture);
+}
+
+void DistributionRun::addLinkedFiles(const QString& page)
+{
+    if (!shared::FileAvailable(sourcePath(page))) {
+        tell(MessageKind::Warning, "Missing file:  in " + page);
+        return;
+    }
+    std::vector<LinkedFile> files;
+    try {
+        const auto input = platform::openForReading(sourcePath(page));
+        const QByteArray text = input->readAll();
+        if (text.size() < input->size()) {
+            tell(MessageKind::Error, "Error: File too big!");
+            return;
+        }
+        // An editor window that became active after a message has made its own folder current.
+        platform::changeFolder(m_sourceFolder);
+        files = findLinkedFiles(text);
+    } catch (const std::exception&) {
+        tell(MessageKind::Error, "Aborted: Error in file: " + page);
+    }
+
+    for (const auto& [name, expected] : files) {
+        if (shared::FileAvailable(sourcePath(name))) {
+            addEntry(name);
+        } else if (expected && m_listener.ask({.kind = MessageKind::Error,
+                                               .text = "Missing file: " + name + " in " + page,
+                                               .buttons = platform::Buttons::OkCancel}) !=
+                                   platform::Answer::Ok) {
+            DistAborted = true;
+            return;
+        }
+    }
+}
+
+void DistributionRun::addEntry(const QString& entry, bool isArticle)
+{
+    // A name that leaves the folder gets its copy error even when it leads back to a listed file.
+    const std::pair source{sourcePath(entry), leavesFolder(entry)};
+    const bool isPage = platform::asciiLower(platform::extensionPart(entry)) == ".htm";
+    if (isArticle || !salida.contains(source))
+        salida[source] = {entry, isArticle || isPage};
+}
+
+bool DistributionRun::copySalidaFiles()
+{
+    QList<OutputFile> files = salida.values();
+    std::stable_sort(files.begin(), files.end(), [](const OutputFile& a, const OutputFile& b) {
+        return a.entry.compare(b.entry, Qt::CaseInsensitive) < 0;
+    });
+
+    bool complete = true;
+    try {
+        for (const OutputFile& file : std::as_const(files)) {
+            m_listener.progress("copying " + file.entry);
+            if (!copyOutputFile(file)) {
+                tell(MessageKind::Error, "File " + file.entry + "copy error");
+                complete = false;
+            }
+        }
+    } catch (const platform::FileError&) {
+        tell(MessageKind::Error, copyFailure);
+        return false;
+    }
+    return complete;
+}
+
+bool DistributionRun::copyOutputFile(const OutputFile& file)
+{
+    const QString target = platform::resolvePath(m_targetFolder + file.targetName());
+    const bool nameTaken =
+        platform::fileExists(target) ||
+        isAmong(platform::fileNamePart(target), {imageLibrary, shared::setupListName});
+    if (leavesFolder(file.entry) || nameTaken)
+        return false;
+    if (!file.scrambled)
+        return shared::CopyFileTo(sourcePath(file.entry), target);
+    encArchi(sourcePath(file.entry), target);
+    return true;
+}
+
+void DistributionRun::writeSetupIni()
+{
+    shared::SetupList list = setupSettings(m_publication);
+    list.SetupLines.push_back({imageLibrary});
+    if (!copyProgramFile(imageLibrary, imageLibrary))
+        tell(MessageKind::Error, "Ilib31ht.dll not found");
+
+    for (const QString& name : platform::listFolder(m_targetFolder)) {
+        list.NeededSpace += shared::FileLength(m_targetFolder + name);
+        if (!isAmong(name, {"instalar.exe", shared::distributedViewerName, imageLibrary}))
+            list.SetupLines.push_back({platform::asciiUpper(name)});
+    }
+    platform::writeLines(m_targetFolder + shared::setupListName, shared::setupListLines(list));
+}
+
+QString DistributionRun::sourcePath(const QString& entry) const
+{
+    return platform::resolvePath(platform::isAbsoluteName(entry) ? entry : m_sourceFolder + entry);
+}
+
+bool DistributionRun::copyProgramFile(const QString& name, const QString& targetName) const
+{
+    return shared::CopyFileTo(platform::programFolder() + name, m_targetFolder + targetName);
+}
+
+void DistributionRun::tell(MessageKind kind, const QString& text) const
+{
+    m_listener.ask({.kind = kind, .text = text});
+}
+
+} // namespace editor

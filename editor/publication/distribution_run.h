@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/desktop.h"
+#include "shared/formats/publication_file.h"
+
+#include <functional>
+
+namespace editor {
+
+/// Turns a publication into a folder that a reader can install from. It only reads the author's
+/// files, and writes nowhere but into that folder.
+class DistributionRun {
+public:
+    struct Listener {
+        /// Messages and questions.
+        std::function<platform::Answer(const platform::Message&)> ask;
+        std::function<void(const QString& step)> progress;
+    };
+
+    /// `pubFile` is the publication's own file, beside its pages; `folder` does not exist yet.
+    DistributionRun(shared::Publication publication, const QString& pubFile, const QString& folder,
+                    Listener listener);
+
+    /// Ends with a message unless it is cancelled. Throws `platform::Error` when the folder or one
+    /// of its two lists cannot be written.
+    void run();
+
+private:
+    struct OutputFile {
+        /// As the article list or a page names it.
+        QString entry;
+        bool scrambled = false;
+
+        QString targetName() const;
+    };
+
+    void collectFiles();
+    void addLinkedFiles(const QString& page);
+    void addEntry(const QString& entry, bool isArticle = false);
+    bool copySalidaFiles();
+    bool copyOutputFile(const OutputFile& file);
+    void writeSetupIni();
+
+    QString sourcePath(const QString& entry) const;
+    bool copyProgramFile(const QString& name, const QString& targetName) const;
+    void tell(platform::MessageKind kind, const QString& text) const;
+
+    shared::Publication m_publication;
+    QString m_pubName;
+    QString m_sourceFolder;
+    QString m_targetFolder;
+    Listener m_listener;
+
+    /// The output list: each source file once, by its path and whether its entry leaves the folder.
+    QMap<std::pair<QString, bool>, OutputFile> salida;
+    bool DistAborted = false;
+};
+
+} // namespace editor

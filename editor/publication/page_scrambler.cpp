@@ -1,0 +1,32 @@
+#include "editor/publication/page_scrambler.h"
+
+#include "editor/file_chooser.h"
+#include "platform/desktop.h"
+#include "platform/errors.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "shared/formats/hte_cipher.h"
+
+namespace editor {
+
+void encArchi(const QString& source, const QString& target)
+{
+    if (platform::sameFile(source, target))
+        throw platform::FileError("Cannot encrypt a file onto itself: " + source);
+    platform::writeFile(target, shared::HteCipher::scramble(platform::readFile(source)));
+}
+
+void saveEncryptedCopy(const QString& source)
+{
+    const auto choice = platform::desktop().chooseFiles(
+        {.mode = platform::FileRequest::Mode::Save,
+         .filter = "Encrypted html files|*.hte",
+         .fileName = platform::changeExtension(source, scrambledExtension)});
+    if (!choice)
+        return;
+    const QString target = platform::changeExtension(choice->paths.front(), scrambledExtension);
+    if (mayWrite(target))
+        encArchi(source, target);
+}
+
+} // namespace editor

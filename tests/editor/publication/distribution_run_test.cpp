@@ -1,0 +1,177 @@
+#include "editor/publication/distribution_run.h"
+
+#include "platform/errors.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "shared/formats/hte_cipher.h"
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+
+namespace editor {
+namespace {
+
+using platform::Answer;
+using shared::PubKey;
+using testing::ElementsAre;
+
+class Distribution : public support::Sandbox {
+protected:
+    Distribution()
+    {
+        QFile::setPermissions(write(viewer, "viewer"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        write(library, "library");
+        write("Book.pub", "the author's");
+    }
+
+    /// Gives the messages of the run, an error that escapes it included.
+    QStringList run(const QStringList& articles)
+    {
+        QDir(path("out")).removeRecursively();
+        platform::reportingErrors([&] {
+            DistributionRun({settings, articles}, path("Book.pub"), path("out"),
+                            {[this](const auto& message) { return desktop.messageBox(message); },
+                             [this](const QString& step) { steps << step; }})
+                .run();
+        });
+        return desktop.takeMessages();
+    }
+
+    QString output() const { return platform::listFolder(path("out")).join(u' '); }
+    QString list(const QString& name) const { return platform::readLines(path(name)).join(u'|'); }
+    QByteArray restored(const QString& name) const
+    {
+        return shared::HteCipher::restore(read(name));
+    }
+
+    const QString viewer = platform::programFolder() + "QXViewer.exe";
+    const QString library = platform::programFolder() + "Ilib31ht.dll";
+    const QString success = "Your distribution files are in " + path("out/");
+    const QString failure = "Copy files failure";
+    QMap<PubKey, QString> settings;
+    QStringList steps;
+};
+
+TEST_F(Distribution, HoldsEverythingThatAReaderNeeds)
+{
+    write("Intro.HTM",
+          "<BODY BGCOLOR=#ffffff BACKGROUND=\"sky.gif\">\r\n<A HREF=\"#top\">\r\n"
+          "<A HREF=\"roses.html#a\"><IMG SRC=\"./Rose.GIF\"><BGSOUND SRC=\"hum.wav\">");
+    write("roses.html", "<IMG ALT=\"Rose\" SRC=\"rose.gif\"><A HREF=\"tulips.htm\">\xF1"
+                        "<A HREF=\"1,2,30,40,clip.avi\">");
+    write("Tulips.htm", "<A HREF=\"deep.htm\">");
+    write("HELP.HTM", "<IMG SRC=\"keys.gif\">");
+    for (const char* name :
+         {"Sky.gif", "ROSE.gif", "hum.WAV", "Clip.avi", "keys.gif", "Logo.BMP", "deep.htm"})
+        write(name, name);
+    settings = {{PubKey::Name, " Garden "}, {PubKey::Exe, "garden.run"}};
+
+    EXPECT_THAT(run({"intro.htm", "roses.html", "intro.htm"}), ElementsAre(success));
+
+    EXPECT_EQ(output(), "Book.pub clip.avi help.hte hum.wav Ilib31ht.dll intro.hte keys.gif "
+                        "logo.bmp Rose.GIF roses.hte setup.exe setup.ini sky.gif tulips.hte");
+    EXPECT_EQ(restored("out/intro.hte"), read("Intro.HTM"));
+    EXPECT_EQ(restored("out/roses.hte"), read("roses.html"));
+    EXPECT_EQ(restored("out/tulips.hte"), read("Tulips.htm"));
+    EXPECT_EQ(restored("out/help.hte"), read("HELP.HTM"));
+    EXPECT_EQ(read("out/clip.avi"), "Clip.avi");
+    EXPECT_TRUE(QFile::permissions(path("out/setup.exe")) & QFile::ExeOwner);
+    EXPECT_TRUE(list("out/Book.pub").endsWith("[PAGES]|intro.hte|roses.hte|intro.hte"));
+
+    qint64 size = -read("out/setup.ini").size();
+    for (const QFileInfo& file : QDir(path("out")).entryInfoList(QDir::Files))
+        size += file.size();
+    EXPECT_EQ(
+        list("out/setup.ini"),
+        QString("Ilib31ht.dll|BOOK.PUB|CLIP.AVI|HELP.HTE|HUM.WAV|INTRO.HTE|KEYS.GIF|LOGO.BMP|"
+                "ROSE.GIF|ROSES.HTE|SKY.GIF|TULIPS.HTE|[SIZE]|%1|[GROUP]|QXViewer Publication|"
+                "[ICON]|Garden|[EXE]|garden.exe|[PATH]|c:\\QXPub")
+            .arg(size));
+    EXPECT_THAT(steps, testing::IsSupersetOf({"Processing roses.hte", "copying tulips.htm"}));
+}
+
+TEST_F(Distribution, AsksAboutEachMissingFile)
+{
+    write("a.htm", R"(<IMG SRC="map"><IMG SRC="lost.gif"><A HREF="http://example.org/">)");
+    const QString first = "Missing file: lost.gif in a.htm";
+
+    EXPECT_THAT(run({"a.htm"}), ElementsAre(first));
+    EXPECT_TRUE(platform::folderExists("out"));
+    EXPECT_EQ(output(), "");
+
+    desktop.answers = {Answer::Ok, Answer::Ok};
+    EXPECT_THAT(run({"a.htm"}),
+                ElementsAre(first, "Missing file: http://example.org/ in a.htm", success));
+    EXPECT_TRUE(list("out/setup.ini").contains("[ICON]|NONE|[EXE]|QXViewer.exe"));
+}
+
+TEST_F(Distribution, ReportsAMissingPageLibraryOrViewer)
+{
+    EXPECT_THAT(run({"a.htm"}), ElementsAre("Missing file:  in a.htm", failure, failure));
+    EXPECT_EQ(output(), "Book.pub setup.exe");
+
+    write("a.htm", "");
+    QFile::remove(library);
+    EXPECT_THAT(run({"a.htm"}), ElementsAre("Ilib31ht.dll not found", success));
+    EXPECT_TRUE(list("out/setup.ini").startsWith("Ilib31ht.dll|A.HTE|BOOK.PUB|[SIZE]"));
+
+    QFile::remove(viewer);
+    EXPECT_THAT(run({"a.htm"}), ElementsAre("The file \"QXViewer.EXE\" is missing"));
+    EXPECT_EQ(output(), "Book.pub");
+}
+
+TEST_F(Distribution, AFileWithoutAPlaceOfItsOwnGetsTheCopyError)
+{
+    write("img/rose.gif", "rose");
+    write("z.gif", "z");
+    for (const char* name : {"a.hte", "SETUP.exe", "setup.ini", "ilib31ht.dll", "../up.htm"})
+        write(name, "other");
+    for (const QString& link :
+         QStringList{"img\\rose.gif", "..\\up.htm", "../work/a.htm", path("z.gif"), "book.pub",
+                     "setup.exe", "setup.ini", "ilib31ht.dll"}) {
+        const QByteArray page = "<A HREF=\"" + link.toLatin1() + "\"><IMG SRC=z.gif>";
+        write("a.htm", page);
+        EXPECT_THAT(run({"a.htm"}), ElementsAre("File " + link + "copy error", failure));
+        EXPECT_EQ(output(), "a.hte Book.pub setup.exe z.gif");
+        EXPECT_EQ(read("a.hte"), "other");
+        EXPECT_FALSE(platform::fileExists("up.hte"));
+    }
+
+    write("b.htm", "one");
+    write("B.html", "two");
+    EXPECT_THAT(run({"b.htm", "B.html"}), ElementsAre("File B.htmlcopy error", failure));
+    EXPECT_EQ(restored("out/b.hte"), "one");
+}
+
+TEST_F(Distribution, RefusesSettingsThatCouldNotBeInstalledBeforeItWrites)
+{
+    write("a.htm", "");
+    for (const QString exe : {"Setup", "..\\viewer", "Ωmega"}) {
+        settings = {{PubKey::Exe, exe}};
+        const QStringList messages = run({"a.htm"});
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.front().contains(exe)) << exe.toStdString();
+        EXPECT_FALSE(platform::folderExists("out"));
+    }
+}
+
+TEST_F(Distribution, EveryFailedWriteIsReportedAndHarmsNoSource)
+{
+    write("a.htm", "<IMG SRC=a.gif>");
+    write("a.gif", "picture");
+    QStringList messages;
+    support::failEachWrite([&] { messages = run({"a.htm"}); },
+                           [&] {
+                               ASSERT_FALSE(messages.isEmpty());
+                               EXPECT_NE(messages.front(), success);
+                               EXPECT_EQ(platform::fileExists("out/setup.ini"),
+                                         messages.front() == "Ilib31ht.dll not found");
+                               EXPECT_EQ(read("a.htm"), "<IMG SRC=a.gif>");
+                               EXPECT_EQ(read("Book.pub"), "the author's");
+                           });
+    EXPECT_THAT(messages, ElementsAre(success));
+}
+
+} // namespace
+} // namespace editor

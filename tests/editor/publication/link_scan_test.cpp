@@ -1,0 +1,52 @@
+#include "editor/publication/link_scan.h"
+
+#include "tests/support/sandbox.h"
+
+namespace editor {
+namespace {
+
+using LinkScan = support::Sandbox;
+
+/// The names joined by "|"; one that may be missing without a question ends in "?".
+QString scan(const QByteArray& page)
+{
+    QStringList names;
+    for (const LinkedFile& file : findLinkedFiles(page))
+        names << file.name + (file.expected ? "" : "?");
+    return names.join(u'|');
+}
+
+TEST_F(LinkScan, TakesTheAttributeThatNamesTheFile)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"(<body bgcolor="#fff" Background='sky.gif'>)", "sky.gif"},
+        {R"(<IMG ALT="a > b, SRC=no.gif" LOWSRC=low.gif ISMAP SRC = rose.gif>)", "rose.gif"},
+        {"<IMG\r\nSRC=\"ro\r\nse.gif\"><a\thref=b.htm>", "rose.gif|b.htm"},
+        {R"(<IMG SRC="it's.gif"><IMG SRC='"q".gif'>)", "it's.gif|\"q\".gif"},
+        {R"(<IMG><A NAME="top"><P SRC="no.gif"><ADDRESS HREF="no.htm">"no.gif")", ""},
+        {R"(<IMG ALT=x <P SRC="no.gif">)", ""},
+        {R"(<IMG SRC="open.gif><A HREF="b.htm">)", "open.gif|b.htm"},
+        {R"(<IMG SRC="map"><BODY BACKGROUND="#1.2"><A HREF="map">)", "map?|#1.2?|map"},
+        {"<IMG SRC=\"a\xF1o.gif\"><IMG SRC=", "año.gif"},
+    };
+    for (const auto& [page, files] : cases)
+        EXPECT_EQ(scan(page), files) << page.toStdString();
+}
+
+TEST_F(LinkScan, ReducesLinksToTheirFiles)
+{
+    EXPECT_EQ(scan(R"(<A HREF="#top"><A HREF="Yes, a <B> note.pop"><A HREF=" ch.htm#part2 ">
+                      <A HREF="1,2,30,40, clip.avi"><A HREF="calc.exe /x">
+                      <A HREF="SRC=song.mid LOOP=INFINITE.mid"><A HREF="http://example.org/">
+                      <BGSOUND SRC="hum.wav LOOP=INFINITE">)"),
+              "ch.htm|clip.avi|calc.exe|song.mid|http://example.org/|hum.wav");
+}
+
+TEST_F(LinkScan, ReadsLargePagesToTheirEnd)
+{
+    EXPECT_EQ(scan(QByteArray("<A x='<IMG y=\"").repeated(20000) + "> <IMG SRC=last.gif>"),
+              "last.gif");
+}
+
+} // namespace
+} // namespace editor

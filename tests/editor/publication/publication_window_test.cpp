@@ -1,0 +1,236 @@
+#include "editor/publication/article_list.h"
+#include "editor/publication/publication_menu.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "tests/support/sandbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace editor {
+namespace {
+
+using platform::Answer;
+using testing::ElementsAre;
+
+const QString overwriteQuestion = "File exists. Overwrite?";
+const QString saveQuestion = "Save the changes to pub?";
+const QByteArray gardenFile = "[name]\r\nGarden\r\n[vga]\r\non\r\n[pages]\r\na.htm\r\nb.htm\r\n";
+
+class PublicationWindow : public support::Sandbox {
+protected:
+    void choose(const QString& caption)
+    {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == caption)
+                action->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QString offered(const QMenu& menu)
+    {
+        QStringList captions;
+        for (const QAction* action : menu.actions()) {
+            if (action->isEnabled() && action->isVisible() && !action->isSeparator())
+                captions << action->text();
+        }
+        return captions.join(u'|');
+    }
+
+    void openGarden()
+    {
+        desktop.willChoose(write("book/Garden.pub", gardenFile));
+        choose("Open...");
+    }
+
+    template <typename Widget = QWidget>
+    Widget& find(const char* name = "compilar")
+    {
+        auto* widget = owner.findChild<Widget*>(name);
+        if (!widget)
+            throw std::logic_error(name);
+        return *widget;
+    }
+
+    void click(const char* button) { find<QAbstractButton>(button).click(); }
+    void rename(const QString& name) { find<QLineEdit>("nombre").setText(name); }
+    ArticleList& list() { return find<ArticleList>("DsTList"); }
+
+    QStringList hostCalls;
+    QWidget owner;
+    PublicationMenu menu{{.OpenHTM = [this](const QString& page) { hostCalls << page; },
+                          .cascadeWindows = [this] { hostCalls << "cascade"; },
+                          .indexPub =
+                              [this](const QString& folder, const QStringList& articles,
+                                     const IndexProgress& progress) {
+                                  progress(articles.last());
+                                  hostCalls << folder << find<QLabel>("working").text();
+                                  platform::readFile(folder + articles.last());
+                              }},
+                         &owner};
+};
+
+TEST_F(PublicationWindow, ANewPublicationIsComposedSavedAndReopened)
+{
+    EXPECT_EQ(offered(menu), "New|Open...");
+    choose("New");
+    EXPECT_EQ(offered(menu), "New|Open...|Save as...");
+    EXPECT_EQ(find().size(), QSize(300, 362));
+
+    desktop.fileChoices.push_back({{write("Intro.HTM", ""), write("roses.htm", "")}});
+    click("insertar");
+    click("_print");
+    rename(" Garden ");
+    choose("Copy files");
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Open or create and save a publication before click this button!"));
+
+    choose("Save");
+    EXPECT_EQ(find().windowTitle(), "Untitled");
+    desktop.willChoose("Garden");
+    choose("Save");
+    EXPECT_EQ(find().windowTitle(), "garden.pub");
+    EXPECT_EQ(offered(menu), "New|Open...|Save as...|Copy files");
+
+    desktop.willChoose("Garden.pub");
+    choose("Open...");
+    EXPECT_EQ(find().windowTitle(), "Garden.pub");
+    EXPECT_THAT(list().articles(), ElementsAre("intro.htm", "roses.htm"));
+    EXPECT_EQ(find<QLineEdit>("icon").text(), "Garden");
+    EXPECT_TRUE(find<QAbstractButton>("_print").isChecked());
+    EXPECT_FALSE(find<QAbstractButton>("_find").isChecked());
+    EXPECT_EQ(offered(menu), "New|Open...|Save|Save as...|Copy files");
+
+    choose("Open...");
+    EXPECT_FALSE(menu.PubWindowOpen());
+    EXPECT_EQ(offered(menu), "New|Open...");
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre());
+}
+
+TEST_F(PublicationWindow, AChangedPublicationClosesOnlyWhenSavedOrGivenUp)
+{
+    choose("New");
+    rename("Kept");
+    desktop.answers = {Answer::Cancel, Answer::Yes};
+    choose("New");
+    EXPECT_FALSE(menu.closePublication());
+    EXPECT_EQ(find<QLineEdit>("nombre").text(), "Kept");
+
+    desktop.answers = {Answer::No};
+    choose("New");
+    EXPECT_TRUE(menu.closePublication());
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(saveQuestion, saveQuestion, saveQuestion));
+}
+
+TEST_F(PublicationWindow, DecliningToOverwriteKeepsNameFolderAndChanges)
+{
+    openGarden();
+    rename("Changed");
+    desktop.willChoose(write("other.pub", "other"));
+    choose("Save as...");
+    EXPECT_EQ(read("other.pub"), "other");
+    EXPECT_EQ(find().windowTitle(), "Garden.pub");
+
+    desktop.answers = {Answer::Yes};
+    EXPECT_TRUE(menu.closePublication());
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(overwriteQuestion, saveQuestion));
+    EXPECT_TRUE(read("book/Garden.pub").startsWith("[NAME]\r\nChanged\r\n"));
+}
+
+TEST_F(PublicationWindow, EveryFailedWriteIsReportedAndKeepsFileAndWindow)
+{
+    openGarden();
+    rename("Changed");
+    support::failEachWrite(
+        [&] {
+            desktop.answers = {Answer::Yes};
+            menu.closePublication();
+        },
+        [&] {
+            EXPECT_TRUE(desktop.takeMessages().join(u'|').contains("No space left"));
+            EXPECT_EQ(read("book/Garden.pub"), gardenFile);
+            EXPECT_TRUE(offered(menu).contains("|Save|"));
+        });
+    EXPECT_FALSE(menu.PubWindowOpen());
+}
+
+TEST_F(PublicationWindow, AFileThatWasNotReadIsNotReplacedUnasked)
+{
+    desktop.willChoose("late.pub");
+    choose("Open...");
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_EQ(find().windowTitle(), "late.pub");
+    EXPECT_EQ(offered(menu), "New|Open...|Save as...");
+
+    write("late.pub", "precious");
+    rename("Changed");
+    choose("Save");
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(overwriteQuestion));
+    EXPECT_EQ(read("late.pub"), "precious");
+}
+
+TEST_F(PublicationWindow, ArticlesAreEditedAndIndexedInThePublicationsFolder)
+{
+    openGarden();
+    list().selectAll();
+    click("editar");
+    click("indexBt");
+    EXPECT_THAT(hostCalls, ElementsAre(path("book/b.htm"), path("book/a.htm"), "cascade",
+                                       path("book/"), "b.htm"));
+
+    EXPECT_EQ(desktop.takeMessages().size(), 1);
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_EQ(find<QLabel>("working").text(), "Working...");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PublicationWindow, ArticleItemsAndTheirKeysBelongToTheArticlesPage)
+{
+    openGarden();
+    find().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&find()));
+    EXPECT_FALSE(find("pasteBt").isEnabled());
+    list().setCurrentRow(0);
+    QTest::keyClick(&list(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(find("pasteBt").isEnabled());
+    list().selectAll();
+    QTest::keyClick(&list(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(list().articles(), ElementsAre("b.htm", "a.htm"));
+
+    const QMenu& popup = find<QMenu>("PopupMenu1");
+    EXPECT_EQ(offered(popup), "Edit|Add|Unlist|Move Up|Move down|Cut|Paste|Save|Save as...");
+    find<QTabWidget>("Notebook1").setCurrentIndex(1);
+    QTest::keyClick(&find("_vga"), Qt::Key_Delete);
+    EXPECT_EQ(list().count(), 2);
+    EXPECT_EQ(offered(popup), "Save|Save as...");
+}
+
+TEST_F(PublicationWindow, CopyFilesLeavesThePublicationAsItWas)
+{
+    write(platform::programFolder() + "QXViewer.exe", "viewer");
+    write(platform::programFolder() + "Ilib31ht.dll", "library");
+    write("book/a.htm", "a");
+    write("book/b.htm", "b");
+    openGarden();
+    rename("Unsaved");
+
+    desktop.inputs = {"disks\\one", "DISKS"};
+    choose("Copy files");
+    choose("Copy files");
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Your distribution files are in " + path("book/disks/one/"),
+                            "The directory exists! Try with other name or erase it."));
+    EXPECT_TRUE(read("book/disks/one/Garden.pub").startsWith("[NAME]\r\nUnsaved\r\n"));
+    EXPECT_EQ(read("book/Garden.pub"), gardenFile);
+    EXPECT_THAT(list().articles(), ElementsAre("a.htm", "b.htm"));
+    EXPECT_EQ(platform::currentFolder(), path("book/"));
+    EXPECT_FALSE(menu.closePublication());
+}
+
+} // namespace
+} // namespace editor
