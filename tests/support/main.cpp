@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    // Nothing a test does may reach the real home folder or display.
+    // Nothing a test does may reach the real home folder, display or loudspeaker.
     const QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
@@ -13,6 +13,8 @@ int main(int argc, char** argv)
         qunsetenv(name);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
+    qputenv("GST_PLUGIN_FEATURE_RANK", "pulsesink:0,pipewiresink:0,alsasink:0,openalsink:0,"
+                                       "jackaudiosink:0,osssink:0,oss4sink:0");
 
     testing::InitGoogleMock(&argc, argv);
     const platform::Application application(argc, argv);
