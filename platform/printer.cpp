@@ -3,7 +3,25 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 
+#include <QPrintEngine>
+
 namespace platform {
+namespace {
+
+/// The property in which Qt's dialog leaves names and values, in turn, for the CUPS job.
+constexpr auto cupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+void removeCupsOption(QPrintEngine& engine, const QString& name)
+{
+    QStringList options = engine.property(cupsOptions).toStringList();
+    const qsizetype index = options.indexOf(name);
+    if (index < 0)
+        return;
+    options.remove(index, 2);
+    engine.setProperty(cupsOptions, options);
+}
+
+} // namespace
 
 Printer::Printer() : m_printer(QPrinter::HighResolution)
 {
@@ -14,6 +32,17 @@ Printer::~Printer()
 {
     if (m_painter.isActive())
         m_printer.abort();
+}
+
+QList<QPageRanges::Range> Printer::takePageRanges()
+{
+    QList<QPageRanges::Range> ranges;
+    if (m_printer.printRange() == QPrinter::PageRange)
+        ranges = m_printer.pageRanges().toRangeList();
+    m_printer.setPrintRange(QPrinter::AllPages);
+    m_printer.setPageRanges({});
+    removeCupsOption(*m_printer.printEngine(), "page-ranges");
+    return ranges;
 }
 
 QPainter& Printer::beginDoc()

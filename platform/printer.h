@@ -17,6 +17,10 @@ public:
     /// For `Desktop::choosePrinter`, and for the paper's size and resolution.
     QPrinter& device() { return m_printer; }
 
+    /// The ranges chosen in the print dialog, none for all pages. The caller does the choosing from
+    /// here on: the print system no longer drops the sheets that lie outside them.
+    QList<QPageRanges::Range> takePageRanges();
+
     /// Starts a job on a fresh page. The painter's origin is the corner of the printable area.
     QPainter& beginDoc();
     void newPage();
