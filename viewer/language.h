@@ -77,6 +77,7 @@ enum Number {
     All = 256,
     Find = 257,
     Close = 258,
+    PageNumber = 259,
     WordTooShort = 262,
     Maximize = 263,
     Minimize = 264,

@@ -1,0 +1,12 @@
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "viewer/main_window.h"
+
+int main(int argc, char** argv)
+{
+    const platform::Application application(argc, argv);
+    viewer::TMain Main;
+    bool started = false;
+    platform::reportingErrors([&] { started = Main.FormCreate(); });
+    return started ? QApplication::exec() : EXIT_FAILURE;
+}

@@ -1,0 +1,59 @@
+#include "viewer/page/page_menu.h"
+
+#include "viewer/controls.h"
+#include "viewer/language.h"
+#include "viewer/main_window.h"
+#include "viewer/page/page_window.h"
+
+#include <QMenu>
+
+namespace viewer {
+namespace {
+
+void MDuplicateClick(TForm1& window)
+{
+    window.Main.Duplica(window.CurrentPage);
+    window.Main.Cascada1Click();
+}
+
+struct ArrangingItem {
+    const char* name;
+    int caption;
+    void (TMain::*command)();
+};
+
+constexpr ArrangingItem arrangingItems[] = {
+    {"MCascade", text::Cascade, &TMain::Cascada1Click},
+    {"MTile", text::Tile, &TMain::Mosaico1Click},
+    {"Micons", text::ArrangeIcons, &TMain::Ordenarconos1Click},
+    {"MClose", text::CloseWindows, &TMain::Cerratodas1Click}};
+
+void addItem(QMenu& menu, const char* name, int caption, std::function<void()> command)
+{
+    QAction* item = menu.addAction(LoadLangStr(caption));
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, &menu, platform::guarded(std::move(command)));
+}
+
+} // namespace
+
+void popUpPageMenu(TForm1& window, QPoint screenPosition)
+{
+    TMain& main = window.Main;
+    const bool severalWindows = main.pageWindows().size() > 1;
+    if (window.inHelpMode() && !severalWindows)
+        return;
+
+    auto* menu = named<QMenu>("PopupMenu1", &window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window.inHelpMode())
+        addItem(*menu, "MDuplicate", text::DuplicateWindow, [&window] { MDuplicateClick(window); });
+    if (severalWindows) {
+        menu->addSeparator();
+        for (const ArrangingItem& item : arrangingItems)
+            addItem(*menu, item.name, item.caption, [&main, item] { (main.*item.command)(); });
+    }
+    menu->popup(screenPosition);
+}
+
+} // namespace viewer

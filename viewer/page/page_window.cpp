@@ -1,0 +1,317 @@
+#include "viewer/page/page_window.h"
+
+#include "engine/view/page_view.h"
+#include "platform/desktop.h"
+#include "platform/file_names.h"
+#include "platform/programs.h"
+#include "viewer/controls.h"
+#include "viewer/language.h"
+#include "viewer/main_window.h"
+#include "viewer/page/button_bar.h"
+#include "viewer/page/help_page.h"
+#include "viewer/page/page_menu.h"
+#include "viewer/page/print_run.h"
+#include "viewer/search/search_window.h"
+#include "viewer/style/font_dialog.h"
+
+#include <QBoxLayout>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace viewer {
+namespace {
+
+constexpr int contactStripHeight = 21;
+constexpr QSize smallestNormalSize(452, 383);
+/// How much of the main window a page window takes when it is not maximised.
+constexpr double normalShare = 0.7;
+
+int pageAfter(PageMove move, int current, int last)
+{
+    switch (move) {
+    case PageMove::First:
+        return 0;
+    case PageMove::Previous:
+        return std::max(current - 1, 0);
+    case PageMove::Next:
+        return std::min(current + 1, last);
+    case PageMove::Last:
+        return last;
+    case PageMove::Stay:
+        break;
+    }
+    return current;
+}
+
+} // namespace
+
+TForm1::TForm1(TMain& main)
+    : Main(main), copyBer(named<QLabel>("copyBer", LoadLangStr(text::ContactLine), this)),
+      Panel2(named<QWidget>("Panel2", this)),
+      barra(named<ButtonBar>("barra", main.publication, this))
+{
+    arrangeControls();
+    makeVi();
+    connectBar();
+}
+
+void TForm1::arrangeControls()
+{
+    copyBer->setFixedHeight(contactStripHeight);
+    copyBer->setAlignment(Qt::AlignCenter);
+    copyBer->hide();
+    (new QVBoxLayout(Panel2))->setContentsMargins({});
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(copyBer);
+    column->addWidget(Panel2, 1);
+    column->addWidget(barra);
+}
+
+void TForm1::connectBar()
+{
+    onClick(barra->FirstPage, [this] { movePage(PageMove::First); });
+    onClick(barra->ButPrevPag, [this] { movePage(PageMove::Previous); });
+    onClick(barra->ButNextPag, [this] { movePage(PageMove::Next); });
+    onClick(barra->LastPage, [this] { movePage(PageMove::Last); });
+    onClick(barra->navBtn, [this] { navBtnClick(); });
+    onClick(barra->HelpBtn, [this] { HelpBtnClick(); });
+    onClick(barra->ButBuscar, [this] { ButBuscarClick(); });
+    onClick(barra->ColorBtn, [this] { FontColorsClick(); });
+    onClick(barra->ButCopy, [this] { ButCopyClick(); });
+    onClick(barra->PrintBtn, [this] { PrintBtnClick(); });
+    onClick(barra->ButBloc, [] { platform::startTextEditor({}); });
+    onClick(barra->openBtn, [this] { Main.cierrayabrepub(); });
+    onClick(barra->salir, [this] { Main.close(); });
+    connect(barra->gotoPage, &QLineEdit::returnPressed, this,
+            platform::guarded([this] { gotoPageKeyPress(); }));
+}
+
+void TForm1::makeVi()
+{
+    viewer = named<engine::TPageView>("viewer", Panel2);
+    useStandardSettings(*viewer);
+    viewer->SetNoSelect(!copyingVariant());
+    Panel2->layout()->addWidget(viewer);
+    // At its full size before the first page arrives, which is then laid out only once.
+    viewer->show();
+    Panel2->layout()->activate();
+    setTabOrder(viewer, barra->gotoPage);
+}
+
+void TForm1::destVi()
+{
+    delete std::exchange(viewer, nullptr);
+}
+
+QSize TForm1::sizeHint() const
+{
+    return smallestNormalSize.expandedTo(Main.size() * normalShare);
+}
+
+void TForm1::FormActivate()
+{
+    viewer->Repaint();
+    viewer->setFocus();
+}
+
+void TForm1::cargaInicial()
+{
+    actualizaNFile(0);
+    movePage(PageMove::Stay);
+}
+
+void TForm1::cargarFileHTML(const QString& name, bool push)
+{
+    if (push)
+        PushHistory();
+    const QString file = Main.publication.storedName(name);
+    forgetHelpPictures(*viewer);
+    Main.publication.DeCompress(file, *viewer);
+    CurrentFileName = platform::upperCasePath(file);
+    buttChange();
+}
+
+void TForm1::buttChange()
+{
+    const int index = Main.publication.PageIndexOfFile(CurrentFileName);
+    if (index != Publication::notListed)
+        actualizaNFile(index);
+    showPageTitle();
+}
+
+void TForm1::actualizaNFile(int pageIndex)
+{
+    CurrentPage = pageIndex;
+    barra->showPosition(CurrentPage, Main.publication.LastPageIndex());
+}
+
+void TForm1::showPageTitle()
+{
+    m_caption = viewer->PageTitle();
+    setPlainTitle(this, m_caption);
+}
+
+void TForm1::movePage(PageMove move)
+{
+    if (viewer->LoadingDocument())
+        return;
+    if (inHelpMode()) {
+        cargaUltimo();
+        return;
+    }
+    const int index = pageAfter(move, CurrentPage, Main.publication.LastPageIndex());
+    actualizaNFile(index);
+    cargarFileHTML(Main.publication.PageList[index], true);
+}
+
+void TForm1::gotoPageKeyPress()
+{
+    const int index = barra->gotoPage->text().toInt() - 1;
+    viewer->setFocus();
+    if (index < 0 || index > Main.publication.LastPageIndex()) {
+        platform::beep();
+        actualizaNFile(CurrentPage);
+        return;
+    }
+    CurrentPage = index;
+    movePage(PageMove::Stay);
+}
+
+void TForm1::showFoundPage(int pageIndex)
+{
+    if (inHelpMode())
+        cargaUltimo();
+    // The place that the reader leaves is known only to the old viewer.
+    PushHistory();
+    destVi();
+    makeVi();
+    viewer->setFocus();
+    Main.SkipNextPush = true;
+    CurrentPage = pageIndex;
+    movePage(PageMove::Stay);
+}
+
+void TForm1::PushHistory()
+{
+    if (std::exchange(Main.SkipNextPush, false))
+        return;
+    if (CurrentFileName.isEmpty())
+        CurrentFileName = Main.publication.PageList[CurrentPage];
+    m_backStack.push_back({CurrentFileName, viewer->DocumentPosition()});
+    barra->navBtn->setEnabled(true);
+}
+
+void TForm1::PopHistory()
+{
+    if (m_backStack.empty())
+        return;
+    // Taken off first, so that a page that no longer loads cannot bar the way further back.
+    const Visit visit = std::move(m_backStack.back());
+    m_backStack.pop_back();
+    barra->navBtn->setEnabled(!m_backStack.empty());
+    cargarFileHTML(visit.file, false);
+    viewer->SetDocumentPosition(visit.position);
+}
+
+void TForm1::navBtnClick()
+{
+    if (viewer->LoadingDocument())
+        return;
+    Main.hallazgos->close();
+    if (inHelpMode())
+        cargaUltimo();
+    else
+        PopHistory();
+}
+
+void TForm1::HelpBtnClick()
+{
+    if (viewer->LoadingDocument())
+        return;
+    const std::size_t depth = m_backStack.size();
+    PushHistory();
+    setHelpMode(depth);
+    Acercade1Click();
+}
+
+void TForm1::Acercade1Click()
+{
+    viewer->SetDefBackground(buttonFaceColor);
+    showHelpPage(Main.publication, *viewer);
+    showPageTitle();
+}
+
+void TForm1::cargaUltimo()
+{
+    // Links followed from the help page have pushed entries above the one to return to.
+    m_backStack.resize(std::min(m_backStack.size(), m_depthBeforeHelp.value_or(0) + 1));
+    setHelpMode(std::nullopt);
+    PopHistory();
+}
+
+void TForm1::setHelpMode(std::optional<std::size_t> depthBeforeHelp)
+{
+    m_depthBeforeHelp = depthBeforeHelp;
+    viewer->setFocus();
+    copyBer->setVisible(inHelpMode());
+    barra->cambiaBotones(!inHelpMode());
+}
+
+void TForm1::ButBuscarClick()
+{
+    Main.hallazgos->open();
+}
+
+void TForm1::FontColorsClick()
+{
+    TFontForm dialog(this);
+    dialog.setChosenStyle(PageStyle::of(*viewer));
+    if (dialog.exec() != QDialog::Accepted) {
+        viewer->Repaint();
+        return;
+    }
+    dialog.chosenStyle().applyTo(*viewer);
+    ReloadClick();
+}
+
+void TForm1::ReloadClick()
+{
+    const qint64 position = viewer->DocumentPosition();
+    viewer->OpenHtmlFile(viewer->LoadedFileName());
+    viewer->SetDocumentPosition(position);
+}
+
+void TForm1::ButCopyClick()
+{
+    if (viewer->SelectionLength() <= 0)
+        viewer->SelectWholeDocument();
+    viewer->CopySelectionToClipboard();
+}
+
+void TForm1::PrintBtnClick()
+{
+    printPages(Main.publication, CurrentPage, *viewer);
+    viewer->Repaint();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    popUpPageMenu(*this, event->globalPos());
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (Main.ReopeningPublication || Main.pageWindows().size() > 1)
+        return;
+    event->ignore();
+    Main.close();
+}
+
+} // namespace viewer

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "media/drag_handle.h"
+
+class QToolButton;
+
+namespace viewer {
+
+/// The title bar of a window without a frame: dragging it moves the window.
+class TitleBar : public media::DragHandle {
+public:
+    TitleBar(const QString& title, QWidget* parent);
+
+    /// Adds a small button at the right end.
+    QToolButton* addButton(const char* name, const QString& icon, int hint);
+};
+
+} // namespace viewer
