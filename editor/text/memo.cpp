@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -91,6 +92,17 @@ void Memo::setText(QStringView text)
 {
     const SingleChange change(*this);
     setPlainText(toDocument(text));
+}
+
+void Memo::replaceText(QStringView text, qsizetype caret)
+{
+    const SingleChange change(*this);
+    const int topLine = verticalScrollBar()->value();
+    QTextCursor whole(document());
+    whole.select(QTextCursor::Document);
+    whole.insertText(toDocument(text));
+    verticalScrollBar()->setValue(topLine);
+    setCaret(caret);
 }
 
 QStringList Memo::lines() const

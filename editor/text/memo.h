@@ -35,6 +35,8 @@ public:
     qsizetype length() const;
     /// Leaves the caret at the start.
     void setText(QStringView text);
+    /// For a new version of the same page: scrolls no further than the caret demands.
+    void replaceText(QStringView text, qsizetype caret);
 
     /// A line end that closes the text starts no further line.
     QStringList lines() const;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shared/text_search.h"
+
+#include <QString>
+
+namespace editor {
+
+class Memo;
+
+/// Selects the next `text` seen from the selection; false when there is none.
+bool SearchEditor(Memo& memo, const QString& text, shared::SearchOptions options);
+
+/// Replaces the selection if it is `text` in any case, and selects the next occurrence; false when
+/// there is none.
+bool replaceAndFind(Memo& memo, const QString& text, const QString& replacement,
+                    shared::SearchOptions options);
+
+/// Replaces from the selection on to the start or the end of the text, as one undo step.
+void replaceAll(Memo& memo, const QString& text, const QString& replacement,
+                shared::SearchOptions options);
+
+} // namespace editor

@@ -1,0 +1,14 @@
+#include "editor/shell/main_window.h"
+#include "editor/shell/title_page.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv)
+{
+    const platform::Application application(argc, argv);
+    QApplication::setApplicationName(editor::programTitle);
+
+    editor::TMain Main(QApplication::arguments().value(1));
+    QApplication::setWindowIcon(Main.windowIcon());
+    Main.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,235 @@
+#include "editor/window/editor_window.h"
+
+#include "editor/find/editor_search.h"
+#include "editor/text/memo.h"
+#include "editor/window/font_dialog.h"
+#include "editor/window/page_file.h"
+#include "editor/window/source_printing.h"
+#include "engine/view/page_view.h"
+#include "platform/desktop.h"
+#include "platform/errors.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QStackedLayout>
+
+namespace editor {
+namespace {
+
+constexpr int historyLength = 9;
+constexpr int lastPrintedPage = 9999;
+
+} // namespace
+
+Tedicion::Tedicion(EditorAppearance appearance)
+    : m_appearance(std::move(appearance)), m_memo(new Memo), m_viewer(new engine::TPageView),
+      m_views(new QStackedLayout(new QWidget)), m_search(new EditorSearch(*m_memo, this)),
+      m_changes(*m_memo)
+{
+    FormCreate();
+}
+
+void Tedicion::FormCreate()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_memo->setObjectName("Memo1");
+    m_memo->setFrameShape(QFrame::NoFrame);
+    m_appearance.applyTo(*m_memo);
+    m_viewer->setObjectName("Viewer");
+    m_viewer->SetHistoryMaxCount(historyLength);
+    m_views->addWidget(m_memo);
+    m_views->addWidget(m_viewer);
+    setWidget(m_views->parentWidget());
+
+    // Qt closes a window on Ctrl+W too, which here is "To Lowercase".
+    for (QAction* item : systemMenu()->actions()) {
+        if (!item->shortcut().isEmpty())
+            item->setShortcut(Qt::CTRL | Qt::Key_F4);
+    }
+
+    connect(m_memo, &Memo::changed, this, &Tedicion::Memo1Change);
+    connect(m_memo, &Memo::copyAvailable, this, &Tedicion::stateChanged);
+    connect(m_search, &EditorSearch::findNextOffered, this, &Tedicion::stateChanged);
+}
+
+bool Tedicion::showsRendering() const
+{
+    return m_views->currentWidget() == m_viewer;
+}
+
+void Tedicion::showRendering(bool rendering)
+{
+    m_views->setCurrentWidget(rendering ? static_cast<QWidget*>(m_viewer) : m_memo);
+    m_views->currentWidget()->lower(); // Under the floating panels.
+    m_views->currentWidget()->setFocus();
+    emit stateChanged();
+}
+
+Needs Tedicion::available() const
+{
+    return Needs(NeedsEditor)
+        .setFlag(NeedsSource, !showsRendering())
+        .setFlag(NeedsText, m_memo->length() > 0)
+        .setFlag(NeedsSelection, m_memo->selectionLength() > 0)
+        .setFlag(NeedsClipboardText, m_memo->canPaste())
+        .setFlag(NeedsUndoStep, m_changes.canUndo())
+        .setFlag(NeedsSearch, m_search->offersFindNext());
+}
+
+void Tedicion::load(QStringView text)
+{
+    m_memo->setText(text);
+    forgetChanges();
+}
+
+void Tedicion::forgetChanges()
+{
+    m_changes.reset();
+    emit stateChanged();
+}
+
+void Tedicion::setPath(const QString& path)
+{
+    nombre = platform::resolvePath(path);
+    setWindowTitle(nombre);
+    FormActivate();
+}
+
+void Tedicion::Memo1Change()
+{
+    m_changes.record();
+    emit stateChanged();
+}
+
+void Tedicion::Deshacer1Click()
+{
+    m_changes.undo();
+}
+
+void Tedicion::Grabar1Click()
+{
+    if (platform::extensionPart(nombre).isEmpty())
+        Grabarcomo1Click();
+    else
+        saveTo(nombre);
+}
+
+void Tedicion::Grabarcomo1Click()
+{
+    const std::optional<QString> path = askPageName(nombre);
+    if (!path)
+        return;
+    emit nameChosen(*path);
+    if (mayOverwrite(*path) && saveTo(*path))
+        setPath(*path);
+}
+
+bool Tedicion::saveTo(const QString& path)
+{
+    const bool written = grabar(path);
+    m_changes.setModified(!written);
+    return written;
+}
+
+bool Tedicion::grabar(const QString& path) const
+{
+    try {
+        platform::writeFile(path, m_memo->bytes());
+        return true;
+    } catch (const platform::FileError& error) {
+        platform::reportError(error);
+        return false;
+    }
+}
+
+void Tedicion::Imprimir1Click()
+{
+    platform::Printer printer;
+    if (!platform::desktop().choosePrinter(printer.device(), false))
+        return;
+    const platform::BusyCursor busy;
+    if (showsRendering())
+        m_viewer->PrintDocument(printer, 1, lastPrintedPage);
+    else
+        printSource(printer, m_memo->lines());
+    printer.finish();
+}
+
+void Tedicion::Font(EditorAppearance& forNewWindows)
+{
+    FontDialog dialog(m_appearance, window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    forNewWindows.font = m_appearance.font = dialog.chosenFont();
+    m_appearance.applyTo(*m_memo);
+}
+
+void Tedicion::Colordefondo1Click(EditorAppearance& forNewWindows)
+{
+    const auto color = platform::desktop().chooseColor(m_appearance.EditorBackColor);
+    if (!color)
+        return;
+    forNewWindows.EditorBackColor = m_appearance.EditorBackColor = *color;
+    m_appearance.applyTo(*m_memo);
+}
+
+void Tedicion::ajustaVentana()
+{
+    showNormal();
+    setGeometry(parentWidget()->rect());
+}
+
+void Tedicion::FormActivate() const
+{
+    try {
+        platform::changeFolder(platform::folderPart(nombre));
+    } catch (const platform::FileError&) {
+        // Closing an error box activates the window again, so the box would never go away.
+        return;
+    }
+}
+
+bool Tedicion::FormCloseQuery()
+{
+    if (!isModified())
+        return true;
+    const QString fileName = platform::fileNamePart(nombre);
+    const QString caption = windowTitle().isEmpty() ? objectName() : windowTitle();
+    const platform::Answer answer =
+        platform::ask(platform::MessageKind::Confirmation,
+                      "Save the changes to " + (fileName == noPath ? caption : fileName) + "?",
+                      platform::Buttons::YesNoCancel);
+    if (answer == platform::Answer::Yes)
+        Grabar1Click();
+    return answer == platform::Answer::No || !isModified();
+}
+
+void Tedicion::closeUnasked()
+{
+    m_closeAgreed = true;
+    close();
+}
+
+void Tedicion::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        ajustaVentana();
+}
+
+void Tedicion::closeEvent(QCloseEvent* event)
+{
+    platform::reportingErrors([this] { m_closeAgreed = m_closeAgreed || FormCloseQuery(); });
+    if (!m_closeAgreed) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    QMdiSubWindow::closeEvent(event);
+    emit closed();
+}
+
+} // namespace editor

@@ -1,0 +1,55 @@
+#include "editor/window/page_file.h"
+
+#include "platform/desktop.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "platform/programs.h"
+#include "platform/text.h"
+#include "shared/utilities.h"
+
+namespace editor {
+
+using namespace platform;
+
+std::optional<QString> readPageForEditing(const QString& path)
+{
+    if (!shared::FileAvailable(path)) {
+        showWarning(ansiUpper(fileNamePart(path)) + " not exists");
+        return std::nullopt;
+    }
+    if (const qint64 size = shared::FileLength(path); size > pageSizeLimit) {
+        showInformation(pageTooLong + QString("\nThe size of this file is %1 bytes.").arg(size));
+        if (!startTextEditor(path))
+            showWarning("No text editor could be started for " + resolvePath(path));
+        return std::nullopt;
+    }
+    return decodeText(readFile(path));
+}
+
+std::optional<QString> askPageName(const QString& presentName)
+{
+    constexpr auto pageExtension = ".htm";
+    constexpr int htmlFilter = 0;
+    const auto choice = desktop().chooseFiles({
+        .mode = FileRequest::Mode::Save,
+        .filter = "Html files|*.htm | Ascii files|*.txt",
+        .fileName =
+            extensionPart(presentName).isEmpty() ? presentName + pageExtension : presentName,
+    });
+    if (!choice)
+        return std::nullopt;
+    const QString& name = choice->paths.front();
+    // Page.HTM must not become Page.htm, which may be another file.
+    const bool hasPageExtension = asciiLower(extensionPart(name)) == pageExtension;
+    return choice->filterIndex != htmlFilter || hasPageExtension
+               ? name
+               : changeExtension(name, pageExtension);
+}
+
+bool mayOverwrite(const QString& path)
+{
+    return !fileExists(path) ||
+           ask(MessageKind::Warning, "File exists. Overwrite?", Buttons::YesCancel) == Answer::Yes;
+}
+
+} // namespace editor
