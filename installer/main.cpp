@@ -1,13 +1,12 @@
 #include "installer/form/setup_form.h"
-#include "installer/texts.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv)
 {
     const platform::Application application(argc, argv);
-    QApplication::setApplicationDisplayName("Setup");
+    QApplication::setApplicationName("Setup");
 
-    installer::Tinstala instala({installer::Product::Kit, installer::obS});
+    installer::Tinstala instala(installer::kitVariant());
     if (instala.SetupIniMissing())
         return EXIT_FAILURE;
     instala.exec();

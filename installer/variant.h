@@ -16,8 +16,12 @@ struct Variant {
     Product product;
     /// The program's text with that number.
     QString (*text)(int number);
+    /// The kit's decompressor. It is passed in so that the viewer does not need its library.
+    QByteArray (*expand)(const QByteArray& packed) = nullptr;
 
     bool isKit() const { return product == Product::Kit; }
 };
+
+Variant kitVariant();
 
 } // namespace installer

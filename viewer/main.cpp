@@ -1,10 +1,16 @@
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "viewer/installer_mode.h"
+#include "viewer/language.h"
 #include "viewer/main_window.h"
 
 int main(int argc, char** argv)
 {
     const platform::Application application(argc, argv);
+    viewer::useBuildLanguage();
+    if (viewer::InstallerMode())
+        return viewer::runInstaller() ? EXIT_SUCCESS : EXIT_FAILURE;
+
     viewer::TMain Main;
     bool started = false;
     platform::reportingErrors([&] { started = Main.FormCreate(); });

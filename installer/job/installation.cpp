@@ -5,7 +5,6 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/install/disks.h"
-#include "platform/install/lz_expand.h"
 #include "platform/install/program_manager.h"
 #include "shared/utilities.h"
 
@@ -151,7 +150,7 @@ void Installation::ExpandFile(const QString& source, const QString& target, bool
     if (!shared::FileAvailable(packed))
         throw faltaArchivo(packed);
     try {
-        const QByteArray bytes = platform::expandLz(platform::readFile(packed));
+        const QByteArray bytes = m_variant.expand(platform::readFile(packed));
         platform::makeFolder(platform::folderPart(target));
         platform::FileWriter writer(target);
         writer.write(bytes);

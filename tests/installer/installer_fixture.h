@@ -1,7 +1,6 @@
 #pragma once
 
 #include "installer/form/setup_form.h"
-#include "installer/texts.h"
 #include "platform/file_names.h"
 #include "tests/support/installing.h"
 #include "tests/support/sandbox.h"
@@ -33,10 +32,10 @@ protected:
     static QByteArray contentOf(const QString& name) { return name.toLatin1().repeated(500); }
 
     /// Shows the form on a list whose lines are separated by "|".
-    void open(installer::Product product, QByteArray list)
+    void open(const installer::Variant& variant, QByteArray list)
     {
         write(source("setup.ini"), list.replace('|', "\r\n"));
-        form = std::make_unique<installer::Tinstala>(installer::Variant{product, installer::obS});
+        form = std::make_unique<installer::Tinstala>(variant);
         if (!form->SetupIniMissing())
             form->show();
     }
@@ -80,7 +79,7 @@ protected:
     }
 
     /// Installs over older copies of `files`, with each write failing in turn.
-    void expectEachFailedWriteReported(installer::Product product, const QByteArray& list,
+    void expectEachFailedWriteReported(const installer::Variant& variant, const QByteArray& list,
                                        const QMap<QString, QByteArray>& files)
     {
         support::failEachWrite(
@@ -88,7 +87,7 @@ protected:
                 for (const QString& file : files.keys())
                     write(file, "older");
                 desktop.answers = {platform::Answer::Yes};
-                open(product, list);
+                open(variant, list);
                 install();
             },
             [&] {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QProgressBar>
 
-using installer::Product;
+using installer::kitVariant;
 using support::menuEntries;
 
 namespace {
@@ -22,7 +22,7 @@ protected:
             write(source(name.chopped(1) + u'_'), support::packed(contentOf(name)));
     }
 
-    void open(const QByteArray& list) { InstallerFixture::open(Product::Kit, list); }
+    void open(const QByteArray& list) { InstallerFixture::open(kitVariant(), list); }
 
     /// Calls `action` once, as the file `name` is about to be written.
     static void whenWriting(const QString& name, const std::function<void()>& action)
@@ -184,14 +184,14 @@ TEST_F(KitSetup, AMissingOrCutSourceFailsAndLeavesTheOlderFile)
 
 TEST_F(KitSetup, EveryFailedWriteIsReportedAndDamagesNothing)
 {
-    expectEachFailedWriteReported(Product::Kit, toolList, installed);
+    expectEachFailedWriteReported(kitVariant(), toolList, installed);
     EXPECT_EQ(menuEntries().size(), 2);
     EXPECT_EQ(platform::listFolder(home("my/tool")), QStringList({"app", "app.hlp"}));
 }
 
 TEST_F(KitSetup, AMissingOrBadListKeepsTheFormFromOpening)
 {
-    EXPECT_TRUE(installer::Tinstala({Product::Kit, installer::obS}).SetupIniMissing());
+    EXPECT_TRUE(installer::Tinstala(kitVariant()).SetupIniMissing());
     EXPECT_EQ(desktop.takeMessages(), QStringList{"Missing SETUP.INI. Aborting..."});
 
     open("..\\app|[PATH]|c:\\t");

@@ -1,9 +1,10 @@
+#include "installer/texts.h"
 #include "platform/files.h"
 #include "tests/installer/installer_fixture.h"
 
-using installer::Product;
-
 namespace {
+
+const installer::Variant variant{installer::Product::Publication, installer::obS};
 
 // No disk is that large: a publication's size is not tested.
 const QByteArray bookList = "BOOK.PUB|one, two.hte|[SIZE]|9000000000000000|[GROUP]|Books|"
@@ -17,7 +18,7 @@ protected:
             write(source(name), contentOf(name));
     }
 
-    void open(const QByteArray& list) { InstallerFixture::open(Product::Publication, list); }
+    void open(const QByteArray& list) { InstallerFixture::open(variant, list); }
 
     const QMap<QString, QByteArray> installed{
         {home("QXPub/BOOK.PUB"), contentOf("book.pub")},
@@ -74,6 +75,6 @@ TEST_F(PublicationSetup, ReportsAMissingSourceAndATargetThatCannotBeCreated)
 
 TEST_F(PublicationSetup, EveryFailedWriteIsReportedAndDamagesNothing)
 {
-    expectEachFailedWriteReported(Product::Publication, bookList, installed);
+    expectEachFailedWriteReported(variant, bookList, installed);
     EXPECT_EQ(platform::listFolder(home("QXPub")).size(), installed.size());
 }

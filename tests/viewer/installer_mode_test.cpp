@@ -1,0 +1,56 @@
+#include "viewer/installer_mode.h"
+
+#include "platform/file_names.h"
+#include "tests/support/sandbox.h"
+#include "viewer/language.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class ViewerAsInstaller : public support::Sandbox {
+protected:
+    ViewerAsInstaller()
+    {
+        viewer::useBuildLanguage();
+        platform::setProgramFile(write("disk/SETUP.exe", "the viewer"));
+    }
+};
+
+} // namespace
+
+TEST_F(ViewerAsInstaller, IsRecognisedByItsFileNameAlone)
+{
+    EXPECT_TRUE(viewer::InstallerMode());
+    platform::setProgramFile(path("setup.exe/mysetup.exe"));
+    EXPECT_FALSE(viewer::InstallerMode());
+}
+
+TEST_F(ViewerAsInstaller, InstallsUnderTheTitleOfItsList)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "Setup of Roses"}, {"[SETUPTIT]\nWelcome to \n", "Welcome to Roses"}};
+    desktop.answers = {platform::Answer::Yes};
+    for (const auto& [titleKey, title] : cases) {
+        write("disk/setup.ini", titleKey + "[ICON]\nRoses\n[EXE]\nroses.exe\n[PATH]\ntarget\n");
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* form = QApplication::activeModalWidget();
+            shown = form->parentWidget()->findChild<QLabel*>("infoCopy")->text();
+            QTest::keyClick(form, Qt::Key_Return);
+            QTest::keyClick(form, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(viewer::runInstaller());
+        EXPECT_EQ(shown, title);
+        EXPECT_EQ(read("target/roses.exe"), "the viewer");
+    }
+}
+
+TEST_F(ViewerAsInstaller, EndsWithAnErrorWithoutItsList)
+{
+    EXPECT_FALSE(viewer::runInstaller());
+    EXPECT_EQ(desktop.takeMessages(), QStringList{"Missing SETUP.INI. Aborting..."});
+}
