@@ -1,6 +1,7 @@
 #include "shared/links.h"
 
 #include "platform/file_names.h"
+#include "platform/programs.h"
 #include "platform/text.h"
 #include "shared/utilities.h"
 
@@ -58,6 +59,12 @@ ProgramLink readProgramLink(const QString& link)
 {
     const QString name = before(link, u' ');
     return {name, QProcess::splitCommand(QStringView(link).sliced(name.size()))};
+}
+
+void startLinkedProgram(const QString& link)
+{
+    const ProgramLink program = readProgramLink(link);
+    platform::startProgram(platform::fileNamePart(program.name), program.arguments);
 }
 
 bool isHelpLink(const QString& link)

@@ -26,6 +26,8 @@ struct ProgramLink {
     QStringList arguments;
 };
 ProgramLink readProgramLink(const QString& link);
+/// Seeks the program by its file name alone, not in the link's folder. A failure is not reported.
+void startLinkedProgram(const QString& link);
 
 bool isHelpLink(const QString& link);
 

@@ -1,12 +1,14 @@
 #include "viewer/main_window.h"
 
 #include "engine/view/page_view.h"
+#include "media/playback.h"
 #include "platform/desktop.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/mdi.h"
 #include "viewer/controls.h"
 #include "viewer/language.h"
+#include "viewer/links/page_links.h"
 #include "viewer/page/button_bar.h"
 #include "viewer/page/page_keys.h"
 #include "viewer/page/page_window.h"
@@ -44,6 +46,8 @@ TMain::TMain() : setBack(named<SplashPanel>("setBack", this)), m_area(new QMdiAr
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setBack->raise();
     hallazgos = named<Thallazgos>("hallazgos", *this);
+    createPlayback();
+    bindEngine();
 
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -56,7 +60,33 @@ TMain::~TMain()
 {
     // The page windows use this object's members, which go before its children do.
     QCoreApplication::instance()->removeEventFilter(this);
+    engine::PressOrScrollHook = nullptr;
     delete m_area;
+}
+
+void TMain::createPlayback()
+{
+    const QString warning = LoadLangStr(text::Error) + u' ';
+    playback = new media::Playback(
+        {.missingSound = warning, .failedSound = warning, .failedVideo = {}, .loopsSounds = true},
+        this);
+}
+
+void TMain::bindEngine()
+{
+    engine::PressOrScrollHook = [this](std::optional<QPoint> press) {
+        if (press) {
+            LastPressX = press->x();
+            LastPressY = press->y();
+        }
+        ClosePopUpNote();
+    };
+}
+
+void TMain::ClosePopUpNote() const
+{
+    if (const TForm1* window = activePageWindow())
+        window->links->popUpLabelClick();
 }
 
 bool TMain::FormCreate()

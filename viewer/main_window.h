@@ -7,6 +7,10 @@
 
 class QMdiArea;
 
+namespace media {
+class Playback;
+}
+
 namespace viewer {
 
 class SplashPanel;
@@ -44,6 +48,12 @@ public:
     bool SkipNextPush = true;
     bool ReopeningPublication = false;
 
+    /// The last mouse press in a page, above which the next note opens.
+    int LastPressX = 0;
+    int LastPressY = 0;
+
+    /// The video and sound of all page windows.
+    media::Playback* playback = nullptr;
     SplashPanel* const setBack;
     /// The search window.
     Thallazgos* hallazgos = nullptr;
@@ -62,6 +72,10 @@ private:
     bool hasEnoughPages() const;
     /// Keeps the window at the fixed size of `VgaMode`.
     void ajustaResolucion();
+
+    void createPlayback();
+    void bindEngine();
+    void ClosePopUpNote() const;
 
     TForm1& newPageWindow();
     void openFirstPageWindow();

@@ -1,5 +1,6 @@
 #include "viewer/page/page_menu.h"
 
+#include "media/playback.h"
 #include "viewer/controls.h"
 #include "viewer/language.h"
 #include "viewer/main_window.h"
@@ -12,6 +13,7 @@ namespace {
 
 void MDuplicateClick(TForm1& window)
 {
+    window.Main.playback->controlMultimedia();
     window.Main.Duplica(window.CurrentPage);
     window.Main.Cascada1Click();
 }
@@ -20,13 +22,21 @@ struct ArrangingItem {
     const char* name;
     int caption;
     void (TMain::*command)();
+    bool stopsMedia = true;
 };
 
 constexpr ArrangingItem arrangingItems[] = {
     {"MCascade", text::Cascade, &TMain::Cascada1Click},
     {"MTile", text::Tile, &TMain::Mosaico1Click},
     {"Micons", text::ArrangeIcons, &TMain::Ordenarconos1Click},
-    {"MClose", text::CloseWindows, &TMain::Cerratodas1Click}};
+    {"MClose", text::CloseWindows, &TMain::Cerratodas1Click, false}};
+
+void arrange(TMain& main, const ArrangingItem& item)
+{
+    if (item.stopsMedia)
+        main.playback->controlMultimedia();
+    (main.*item.command)();
+}
 
 void addItem(QMenu& menu, const char* name, int caption, std::function<void()> command)
 {
@@ -51,7 +61,7 @@ void popUpPageMenu(TForm1& window, QPoint screenPosition)
     if (severalWindows) {
         menu->addSeparator();
         for (const ArrangingItem& item : arrangingItems)
-            addItem(*menu, item.name, item.caption, [&main, item] { (main.*item.command)(); });
+            addItem(*menu, item.name, item.caption, [&main, item] { arrange(main, item); });
     }
     menu->popup(screenPosition);
 }

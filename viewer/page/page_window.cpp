@@ -6,6 +6,7 @@
 #include "platform/programs.h"
 #include "viewer/controls.h"
 #include "viewer/language.h"
+#include "viewer/links/page_links.h"
 #include "viewer/main_window.h"
 #include "viewer/page/button_bar.h"
 #include "viewer/page/help_page.h"
@@ -52,7 +53,7 @@ int pageAfter(PageMove move, int current, int last)
 TForm1::TForm1(TMain& main)
     : Main(main), copyBer(named<QLabel>("copyBer", LoadLangStr(text::ContactLine), this)),
       Panel2(named<QWidget>("Panel2", this)),
-      barra(named<ButtonBar>("barra", main.publication, this))
+      barra(named<ButtonBar>("barra", main.publication, this)), links(new PageLinks(*this))
 {
     arrangeControls();
     makeVi();
@@ -98,6 +99,13 @@ void TForm1::makeVi()
     viewer = named<engine::TPageView>("viewer", Panel2);
     useStandardSettings(*viewer);
     viewer->SetNoSelect(!copyingVariant());
+    viewer->OnHotSpotCovered = [this](engine::TPageView&, const QString& link) {
+        links->HotSpotChange(link);
+    };
+    viewer->OnHotSpotClick = [this](engine::TPageView&, const QString& link, bool& handled) {
+        handled = true;
+        links->HotSpotClick(link);
+    };
     Panel2->layout()->addWidget(viewer);
     // At its full size before the first page arrives, which is then laid out only once.
     viewer->show();
@@ -117,6 +125,8 @@ QSize TForm1::sizeHint() const
 
 void TForm1::FormActivate()
 {
+    for (const TForm1* window : Main.pageWindows())
+        window->links->closeNote();
     viewer->Repaint();
     viewer->setFocus();
 }
@@ -129,6 +139,7 @@ void TForm1::cargaInicial()
 
 void TForm1::cargarFileHTML(const QString& name, bool push)
 {
+    links->leavePage();
     if (push)
         PushHistory();
     const QString file = Main.publication.storedName(name);
@@ -224,6 +235,7 @@ void TForm1::navBtnClick()
 {
     if (viewer->LoadingDocument())
         return;
+    links->closeNote();
     Main.hallazgos->close();
     if (inHelpMode())
         cargaUltimo();
@@ -235,6 +247,7 @@ void TForm1::HelpBtnClick()
 {
     if (viewer->LoadingDocument())
         return;
+    links->leavePage();
     const std::size_t depth = m_backStack.size();
     PushHistory();
     setHelpMode(depth);
@@ -266,11 +279,13 @@ void TForm1::setHelpMode(std::optional<std::size_t> depthBeforeHelp)
 
 void TForm1::ButBuscarClick()
 {
+    links->closeNote();
     Main.hallazgos->open();
 }
 
 void TForm1::FontColorsClick()
 {
+    links->closeNote();
     TFontForm dialog(this);
     dialog.setChosenStyle(PageStyle::of(*viewer));
     if (dialog.exec() != QDialog::Accepted) {
@@ -297,6 +312,7 @@ void TForm1::ButCopyClick()
 
 void TForm1::PrintBtnClick()
 {
+    links->closeNote();
     printPages(Main.publication, CurrentPage, *viewer);
     viewer->Repaint();
 }
@@ -304,6 +320,11 @@ void TForm1::PrintBtnClick()
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
     popUpPageMenu(*this, event->globalPos());
+}
+
+void TForm1::resizeEvent(QResizeEvent*)
+{
+    links->closeNote();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@ class TPageView;
 namespace viewer {
 
 class ButtonBar;
+class PageLinks;
 class TMain;
 
 enum class PageMove { Stay, First, Previous, Next, Last };
@@ -56,12 +57,14 @@ public:
     /// Holds the viewer.
     QWidget* const Panel2;
     ButtonBar* const barra;
+    PageLinks* const links;
     /// The index in the page list of the page shown, or of the last listed one that was.
     int CurrentPage = 0;
     QString CurrentFileName;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
