@@ -2,7 +2,6 @@
 
 #include "platform/desktop.h"
 #include "platform/file_names.h"
-#include "platform/files.h"
 #include "shared/utilities.h"
 
 namespace editor {
@@ -18,13 +17,6 @@ QString OPENDia(const QString& filter)
         shared::FileAvailable(path) ||
         ask(MessageKind::Warning, "File not exists. Continue?", Buttons::YesCancel) == Answer::Yes;
     return accepted ? lowerCasePath(path) : cancelled;
-}
-
-bool mayWrite(const QString& path)
-{
-    using namespace platform;
-    return !fileExists(path) ||
-           ask(MessageKind::Warning, "File exists. Overwrite?", Buttons::YesCancel) == Answer::Yes;
 }
 
 } // namespace editor

@@ -10,7 +10,4 @@ inline constexpr QLatin1String cancelled("cancel");
 /// Asks for a file to open. Gives its full path, in lower case where that leads to the same file.
 QString OPENDia(const QString& filter);
 
-/// True when there is no file `path` yet, or the user agrees to overwrite it.
-bool mayWrite(const QString& path);
-
 } // namespace editor

@@ -1,6 +1,6 @@
 #include "editor/publication/page_scrambler.h"
 
-#include "editor/file_chooser.h"
+#include "editor/window/page_file.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "platform/file_names.h"
@@ -25,7 +25,7 @@ void saveEncryptedCopy(const QString& source)
     if (!choice)
         return;
     const QString target = platform::changeExtension(choice->paths.front(), scrambledExtension);
-    if (mayWrite(target))
+    if (mayOverwrite(target))
         encArchi(source, target);
 }
 

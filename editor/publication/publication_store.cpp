@@ -1,6 +1,6 @@
 #include "editor/publication/publication_store.h"
 
-#include "editor/file_chooser.h"
+#include "editor/window/page_file.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "platform/file_names.h"
@@ -64,7 +64,7 @@ bool PublicationStore::write(const shared::Publication& publication, const QStri
                              bool askOverwrite)
 {
     const QStringList lines = shared::creaSet(publication);
-    if (askOverwrite && !mayWrite(name))
+    if (askOverwrite && !mayOverwrite(name))
         return false;
     platform::writeLines(name, lines);
     m_saveName = name;

@@ -9,7 +9,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -260,14 +259,6 @@ void Tcompilar::Encrypt()
 bool Tcompilar::canSave() const
 {
     return m_saveItem->isEnabled();
-}
-
-bool Tcompilar::event(QEvent* event)
-{
-    // Hints stop at a window's edge, and the status line is the owner's.
-    if (event->type() == QEvent::StatusTip && parent())
-        return QApplication::sendEvent(parent(), event);
-    return QWidget::event(event);
 }
 
 void Tcompilar::closeEvent(QCloseEvent* event)

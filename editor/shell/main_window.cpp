@@ -1,6 +1,7 @@
 #include "editor/shell/main_window.h"
 
 #include "editor/file_chooser.h"
+#include "editor/publication/publication_controller.h"
 #include "editor/recent/recent_files_window.h"
 #include "editor/shell/title_page.h"
 #include "editor/shell/workspace.h"
@@ -50,6 +51,7 @@ TMain::TMain(QString startPage)
     FormCreate();
     bindMainCommands();
     bindEditorCommands();
+    new PublicationController(*this);
 }
 
 TMain::~TMain()

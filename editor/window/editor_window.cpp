@@ -109,22 +109,21 @@ void Tedicion::Deshacer1Click()
     m_changes.undo();
 }
 
-void Tedicion::Grabar1Click()
+bool Tedicion::Grabar1Click()
 {
-    if (platform::extensionPart(nombre).isEmpty())
-        Grabarcomo1Click();
-    else
-        saveTo(nombre);
+    return platform::extensionPart(nombre).isEmpty() ? Grabarcomo1Click() : saveTo(nombre);
 }
 
-void Tedicion::Grabarcomo1Click()
+bool Tedicion::Grabarcomo1Click()
 {
     const std::optional<QString> path = askPageName(nombre);
     if (!path)
-        return;
+        return false;
     emit nameChosen(*path);
-    if (mayOverwrite(*path) && saveTo(*path))
-        setPath(*path);
+    if (!mayOverwrite(*path) || !saveTo(*path))
+        return false;
+    setPath(*path);
+    return true;
 }
 
 bool Tedicion::saveTo(const QString& path)

@@ -57,10 +57,10 @@ public:
     void Memo1Change();
     /// Undo.
     void Deshacer1Click();
-    /// Save.
-    void Grabar1Click();
-    /// Save as.
-    void Grabarcomo1Click();
+    /// Save. True when the page was written.
+    bool Grabar1Click();
+    /// Save as. True when the page was written.
+    bool Grabarcomo1Click();
     /// Writes the text to `path`. A failure is shown and gives false.
     bool grabar(const QString& path) const;
     /// Print.

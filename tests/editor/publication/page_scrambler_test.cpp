@@ -1,13 +1,14 @@
 #include "editor/publication/page_scrambler.h"
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "shared/formats/hte_cipher.h"
-#include "tests/support/sandbox.h"
+#include "tests/editor/editor_fixture.h"
 
 namespace editor {
 namespace {
 
-using PageScrambler = support::Sandbox;
+using PageScrambler = EditorFixture;
 
 TEST_F(PageScrambler, ReplacesAFileOnlyWithConsent)
 {
@@ -24,6 +25,26 @@ TEST_F(PageScrambler, ReplacesAFileOnlyWithConsent)
     desktop.answers = {platform::Answer::Yes};
     saveEncryptedCopy(page);
     EXPECT_EQ(read("b.hte"), shared::HteCipher::scramble("<P>text"));
+}
+
+TEST_F(PageScrambler, TheCommandGoesOnOnlyWhenThePageWasSaved)
+{
+    start();
+    run(Command::New);
+    run(Command::SaveEncrypted);
+    EXPECT_EQ(desktop.fileRequests.size(), 1);
+
+    openPage("a.htm", "old");
+    memo().setText(u"new");
+    platform::setWriteFault([](const QString&) { return true; });
+    run(Command::SaveEncrypted);
+    EXPECT_EQ(desktop.fileRequests.size(), 1);
+
+    platform::setWriteFault({});
+    desktop.willChoose("a.hte");
+    run(Command::SaveEncrypted);
+    EXPECT_EQ(shared::HteCipher::restore(read("a.hte")), read("a.htm"));
+    EXPECT_TRUE(read("a.htm").startsWith("new"));
 }
 
 TEST_F(PageScrambler, AFailureLeavesTheTargetWhole)

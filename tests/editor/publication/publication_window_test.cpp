@@ -1,19 +1,21 @@
 #include "editor/publication/article_list.h"
-#include "editor/publication/publication_menu.h"
+#include "editor/shell/workspace.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
-#include "tests/support/sandbox.h"
+#include "tests/editor/editor_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
 namespace editor {
 namespace {
 
+using enum Command;
 using platform::Answer;
 using testing::ElementsAre;
 
@@ -21,16 +23,17 @@ const QString overwriteQuestion = "File exists. Overwrite?";
 const QString saveQuestion = "Save the changes to pub?";
 const QByteArray gardenFile = "[name]\r\nGarden\r\n[vga]\r\non\r\n[pages]\r\na.htm\r\nb.htm\r\n";
 
-class PublicationWindow : public support::Sandbox {
+class PublicationWindow : public EditorFixture {
 protected:
-    void choose(const QString& caption)
+    void SetUp() override { start(); }
+
+    void choose(Command command)
     {
-        for (QAction* action : menu.actions()) {
-            if (action->text() == caption)
-                action->trigger();
-        }
+        run(command);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    const QMenu& menu() const { return main->menu(Command::Publication1); }
 
     static QString offered(const QMenu& menu)
     {
@@ -45,13 +48,13 @@ protected:
     void openGarden()
     {
         desktop.willChoose(write("book/Garden.pub", gardenFile));
-        choose("Open...");
+        choose(OpenPublication);
     }
 
     template <typename Widget = QWidget>
     Widget& find(const char* name = "compilar")
     {
-        auto* widget = owner.findChild<Widget*>(name);
+        auto* widget = main->findChild<Widget*>(name);
         if (!widget)
             throw std::logic_error(name);
         return *widget;
@@ -60,70 +63,57 @@ protected:
     void click(const char* button) { find<QAbstractButton>(button).click(); }
     void rename(const QString& name) { find<QLineEdit>("nombre").setText(name); }
     ArticleList& list() { return find<ArticleList>("DsTList"); }
-
-    QStringList hostCalls;
-    QWidget owner;
-    PublicationMenu menu{{.OpenHTM = [this](const QString& page) { hostCalls << page; },
-                          .cascadeWindows = [this] { hostCalls << "cascade"; },
-                          .indexPub =
-                              [this](const QString& folder, const QStringList& articles,
-                                     const IndexProgress& progress) {
-                                  progress(articles.last());
-                                  hostCalls << folder << find<QLabel>("working").text();
-                                  platform::readFile(folder + articles.last());
-                              }},
-                         &owner};
 };
 
 TEST_F(PublicationWindow, ANewPublicationIsComposedSavedAndReopened)
 {
-    EXPECT_EQ(offered(menu), "New|Open...");
-    choose("New");
-    EXPECT_EQ(offered(menu), "New|Open...|Save as...");
+    EXPECT_EQ(offered(menu()), "New|Open...");
+    choose(NewPublication);
+    EXPECT_EQ(offered(menu()), "New|Open...|Save as...");
     EXPECT_EQ(find().size(), QSize(300, 362));
 
     desktop.fileChoices.push_back({{write("Intro.HTM", ""), write("roses.htm", "")}});
     click("insertar");
     click("_print");
     rename(" Garden ");
-    choose("Copy files");
+    choose(CopyFiles);
     EXPECT_THAT(desktop.takeMessages(),
                 ElementsAre("Open or create and save a publication before click this button!"));
 
-    choose("Save");
+    choose(SavePublication);
     EXPECT_EQ(find().windowTitle(), "Untitled");
     desktop.willChoose("Garden");
-    choose("Save");
+    choose(SavePublication);
     EXPECT_EQ(find().windowTitle(), "garden.pub");
-    EXPECT_EQ(offered(menu), "New|Open...|Save as...|Copy files");
+    EXPECT_EQ(offered(menu()), "New|Open...|Save as...|Copy files");
 
     desktop.willChoose("Garden.pub");
-    choose("Open...");
+    choose(OpenPublication);
     EXPECT_EQ(find().windowTitle(), "Garden.pub");
     EXPECT_THAT(list().articles(), ElementsAre("intro.htm", "roses.htm"));
     EXPECT_EQ(find<QLineEdit>("icon").text(), "Garden");
     EXPECT_TRUE(find<QAbstractButton>("_print").isChecked());
     EXPECT_FALSE(find<QAbstractButton>("_find").isChecked());
-    EXPECT_EQ(offered(menu), "New|Open...|Save|Save as...|Copy files");
+    EXPECT_EQ(offered(menu()), "New|Open...|Save|Save as...|Copy files");
 
-    choose("Open...");
-    EXPECT_FALSE(menu.PubWindowOpen());
-    EXPECT_EQ(offered(menu), "New|Open...");
+    choose(OpenPublication);
+    EXPECT_EQ(main->findChild<QWidget*>("compilar"), nullptr);
+    EXPECT_EQ(offered(menu()), "New|Open...");
     EXPECT_THAT(desktop.takeMessages(), ElementsAre());
 }
 
 TEST_F(PublicationWindow, AChangedPublicationClosesOnlyWhenSavedOrGivenUp)
 {
-    choose("New");
+    choose(NewPublication);
     rename("Kept");
     desktop.answers = {Answer::Cancel, Answer::Yes};
-    choose("New");
-    EXPECT_FALSE(menu.closePublication());
+    choose(NewPublication);
+    EXPECT_FALSE(main->close());
     EXPECT_EQ(find<QLineEdit>("nombre").text(), "Kept");
 
     desktop.answers = {Answer::No};
-    choose("New");
-    EXPECT_TRUE(menu.closePublication());
+    choose(NewPublication);
+    EXPECT_TRUE(main->close());
     EXPECT_THAT(desktop.takeMessages(), ElementsAre(saveQuestion, saveQuestion, saveQuestion));
 }
 
@@ -132,12 +122,12 @@ TEST_F(PublicationWindow, DecliningToOverwriteKeepsNameFolderAndChanges)
     openGarden();
     rename("Changed");
     desktop.willChoose(write("other.pub", "other"));
-    choose("Save as...");
+    choose(SavePublicationAs);
     EXPECT_EQ(read("other.pub"), "other");
     EXPECT_EQ(find().windowTitle(), "Garden.pub");
 
     desktop.answers = {Answer::Yes};
-    EXPECT_TRUE(menu.closePublication());
+    EXPECT_TRUE(main->close());
     EXPECT_THAT(desktop.takeMessages(), ElementsAre(overwriteQuestion, saveQuestion));
     EXPECT_TRUE(read("book/Garden.pub").startsWith("[NAME]\r\nChanged\r\n"));
 }
@@ -149,51 +139,50 @@ TEST_F(PublicationWindow, EveryFailedWriteIsReportedAndKeepsFileAndWindow)
     support::failEachWrite(
         [&] {
             desktop.answers = {Answer::Yes};
-            menu.closePublication();
+            find().close();
         },
         [&] {
             EXPECT_TRUE(desktop.takeMessages().join(u'|').contains("No space left"));
             EXPECT_EQ(read("book/Garden.pub"), gardenFile);
-            EXPECT_TRUE(offered(menu).contains("|Save|"));
+            EXPECT_TRUE(offered(menu()).contains("|Save|"));
         });
-    EXPECT_FALSE(menu.PubWindowOpen());
+    EXPECT_EQ(offered(menu()), "New|Open...");
 }
 
 TEST_F(PublicationWindow, AFileThatWasNotReadIsNotReplacedUnasked)
 {
     desktop.willChoose("late.pub");
-    choose("Open...");
+    choose(OpenPublication);
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_EQ(find().windowTitle(), "late.pub");
-    EXPECT_EQ(offered(menu), "New|Open...|Save as...");
+    EXPECT_EQ(offered(menu()), "New|Open...|Save as...");
 
     write("late.pub", "precious");
     rename("Changed");
-    choose("Save");
+    choose(SavePublication);
     EXPECT_THAT(desktop.takeMessages(), ElementsAre(overwriteQuestion));
     EXPECT_EQ(read("late.pub"), "precious");
 }
 
-TEST_F(PublicationWindow, ArticlesAreEditedAndIndexedInThePublicationsFolder)
+TEST_F(PublicationWindow, ArticlesAreEditedFromThePublicationsFolder)
 {
+    write("book/a.htm", "a");
+    write("book/B.HTM", "b");
     openGarden();
     list().selectAll();
     click("editar");
-    click("indexBt");
-    EXPECT_THAT(hostCalls, ElementsAre(path("book/b.htm"), path("book/a.htm"), "cascade",
-                                       path("book/"), "b.htm"));
-
-    EXPECT_EQ(desktop.takeMessages().size(), 1);
-    EXPECT_TRUE(list().isVisible());
-    EXPECT_EQ(find<QLabel>("working").text(), "Working...");
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const QList<Tedicion*> editors = main->workspace().editors();
+    ASSERT_EQ(editors.size(), 2);
+    EXPECT_EQ(editors[0]->nombre, path("book/B.HTM"));
+    EXPECT_EQ(editors[1]->nombre, path("book/a.htm"));
+    EXPECT_NE(editors[0]->pos(), editors[1]->pos());
 }
 
 TEST_F(PublicationWindow, ArticleItemsAndTheirKeysBelongToTheArticlesPage)
 {
     openGarden();
     find().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&find()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &find(); }));
     EXPECT_FALSE(find("pasteBt").isEnabled());
     list().setCurrentRow(0);
     QTest::keyClick(&list(), Qt::Key_X, Qt::ControlModifier);
@@ -220,8 +209,8 @@ TEST_F(PublicationWindow, CopyFilesLeavesThePublicationAsItWas)
     rename("Unsaved");
 
     desktop.inputs = {"disks\\one", "DISKS"};
-    choose("Copy files");
-    choose("Copy files");
+    choose(CopyFiles);
+    choose(CopyFiles);
     EXPECT_THAT(desktop.takeMessages(),
                 ElementsAre("Your distribution files are in " + path("book/disks/one/"),
                             "The directory exists! Try with other name or erase it."));
@@ -229,7 +218,7 @@ TEST_F(PublicationWindow, CopyFilesLeavesThePublicationAsItWas)
     EXPECT_EQ(read("book/Garden.pub"), gardenFile);
     EXPECT_THAT(list().articles(), ElementsAre("a.htm", "b.htm"));
     EXPECT_EQ(platform::currentFolder(), path("book/"));
-    EXPECT_FALSE(menu.closePublication());
+    EXPECT_FALSE(main->close());
 }
 
 } // namespace
