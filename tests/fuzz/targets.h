@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <span>
+
+// What is done with hostile input, by the fuzzer and by the test that replays the kept cases. A
+// target returns for every input; it throws `std::logic_error` when a reader breaks a promise.
+namespace fuzz {
+
+struct Target {
+    /// Also the name of its folder of cases.
+    const char* name;
+    void (*run)(const QByteArray& input);
+};
+
+std::span<const Target> targets();
+
+void require(bool kept, const char* promise);
+
+} // namespace fuzz
