@@ -1,3 +1,4 @@
+#include "editor/preview/preview_commands.h"
 #include "editor/shell/main_window.h"
 #include "editor/shell/title_page.h"
 #include "platform/application.h"
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(editor::programTitle);
 
     editor::TMain Main(QApplication::arguments().value(1));
+    new editor::PreviewCommands(Main);
     QApplication::setWindowIcon(Main.windowIcon());
     Main.show();
     return QApplication::exec();
