@@ -50,7 +50,12 @@ QString matchEntry(const QString& folder, const QString& component)
 
 QString foldedIfSame(const QString& name, const QString& folded)
 {
-    return resolvePath(folded) == resolvePath(name) ? folded : name;
+    const QString path = resolvePath(name);
+    const QString foldedPath = resolvePath(folded);
+    // A file that is not there yet will answer to every spelling of its name.
+    const bool same =
+        entryExists(path) ? foldedPath == path : folderPart(foldedPath) == folderPart(path);
+    return same ? folded : name;
 }
 
 qsizetype fileNameStart(const QString& name)

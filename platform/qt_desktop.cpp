@@ -1,6 +1,7 @@
 #include "platform/qt_desktop.h"
 
 #include "platform/file_names.h"
+#include "platform/files.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -82,6 +83,15 @@ QFileDialog::FileMode fileMode(FileRequest::Mode mode)
                                                   : QFileDialog::AnyFile;
 }
 
+/// Qt's own default suffix would make it impossible to open a file that has no extension.
+QString withDefaultExtension(const QString& path, const FileRequest& request)
+{
+    const bool opensFile = request.mode != FileRequest::Mode::Save && fileExists(path);
+    if (opensFile || request.defaultExtension.isEmpty() || !extensionPart(path).isEmpty())
+        return path;
+    return path + u'.' + request.defaultExtension;
+}
+
 } // namespace
 
 Answer QtDesktop::messageBox(const Message& message)
@@ -130,12 +140,16 @@ std::optional<FileChoice> QtDesktop::chooseFiles(const FileRequest& request)
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(fileMode(request.mode));
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(request.defaultExtension);
+    if (dialog.fileMode() != QFileDialog::AnyFile)
+        dialog.setDefaultSuffix(request.defaultExtension);
     dialog.selectFile(fileNamePart(request.fileName));
     if (execute(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const auto filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    return FileChoice{dialog.selectedFiles(), std::max(0, filterIndex)};
+    QStringList paths = dialog.selectedFiles();
+    for (QString& path : paths)
+        path = withDefaultExtension(path, request);
+    return FileChoice{paths, std::max(0, filterIndex)};
 }
 
 std::optional<QColor> QtDesktop::chooseColor(const QColor& initial)

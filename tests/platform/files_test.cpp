@@ -32,6 +32,7 @@ TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
         EXPECT_EQ(resolvePath(name), expected);
 
     EXPECT_EQ(lowerCasePath("Book/Only.GIF"), "book/only.gif");
+    EXPECT_EQ(lowerCasePath("Book/New.HTM"), "book/new.htm");
     EXPECT_EQ(lowerCasePath("Book/Page.htm"), "Book/Page.htm");
 }
 

@@ -3,6 +3,19 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <iostream>
+
+namespace {
+
+/// Passes on all of Qt's messages but the off-screen platform's regrets that it has no windows.
+void printMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Nothing a test does may reach the real home folder, display or loudspeaker.
@@ -16,6 +29,7 @@ int main(int argc, char** argv)
     qputenv("GST_PLUGIN_FEATURE_RANK", "pulsesink:0,pipewiresink:0,alsasink:0,openalsink:0,"
                                        "jackaudiosink:0,osssink:0,oss4sink:0");
 
+    qInstallMessageHandler(printMessage);
     testing::InitGoogleMock(&argc, argv);
     const platform::Application application(argc, argv);
     return RUN_ALL_TESTS();
