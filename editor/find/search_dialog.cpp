@@ -118,7 +118,7 @@ void SearchDialog::addButton(QBoxLayout& column, const char* name, const QString
                              void (SearchDialog::*pressed)())
 {
     auto* button = named(name, new QPushButton(caption));
-    button->setDefault(column.isEmpty());
+    button->setDefault(column.count() == 0);
     button->setEnabled(false);
     connect(m_findText, &QLineEdit::textChanged, button,
             [button](const QString& text) { button->setEnabled(!text.isEmpty()); });

@@ -6,6 +6,7 @@
 #include "editor/window/editor_window.h"
 #include "platform/errors.h"
 #include "platform/help.h"
+#include "platform/mdi.h"
 #include "shared/utilities.h"
 
 #include <QActionGroup>
@@ -66,7 +67,7 @@ void TMain::bindMainCommands()
         {Cascade, [this] { Cascada1Click(); }},
         {TileHorizontal, [this] { m_workspace->tile(Qt::Horizontal); }},
         {TileVertical, [this] { m_workspace->tile(Qt::Vertical); }},
-        {ArrangeIcons, [this] { m_workspace->arrangeIcons(); }},
+        {ArrangeIcons, [this] { platform::arrangeIcons(*m_workspace); }},
         {Cycle, [this] { m_workspace->cycle(); }},
         {CloseAllWindows, [this] { Cerratodas1Click(); }},
         {Contents, [this] { platform::showHelp(guideFile, this); }},

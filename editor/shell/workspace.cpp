@@ -69,22 +69,6 @@ void Workspace::tile(Qt::Orientation orientation)
     }
 }
 
-void Workspace::arrangeIcons()
-{
-    int left = 0;
-    int bottom = viewport()->height();
-    for (Tedicion* editor : editors()) {
-        if (!editor->isMinimized())
-            continue;
-        if (left > 0 && left + editor->width() > viewport()->width()) {
-            left = 0;
-            bottom -= editor->height();
-        }
-        editor->move(left, bottom - editor->height());
-        left += editor->width();
-    }
-}
-
 void Workspace::cycle()
 {
     const QList<Tedicion*> open = editors();

@@ -21,7 +21,6 @@ public:
     void cascade();
     /// Horizontal tiles lie one above the other.
     void tile(Qt::Orientation orientation);
-    void arrangeIcons();
     void cycle();
 
 protected:
