@@ -5,9 +5,13 @@
 
 namespace editor {
 
-void writeIndexPage(Memo& memo, engine::TPageView& viewer, const QString& folder,
-                    const QStringList& articles, const IndexProgress& progress)
+void writeIndexPage(Memo& memo, const QString& folder, const QStringList& articles,
+                    const IndexProgress& progress)
 {
+    // The editor window's own viewer would leave it an article's caption and history.
+    engine::TPageView viewer;
+    viewer.SetViewImages(false);
+
     const Memo::SingleChange change(memo);
     memo.addLine(u"<HTML>");
     memo.addLine(u"<HEAD><TITLE>Index</TITLE>");

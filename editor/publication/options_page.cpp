@@ -47,6 +47,7 @@ constexpr std::array setupEdits{
 
 constexpr int boxRows = 4;
 constexpr int rowSpacing = 4;
+constexpr int groupSpacing = 10;
 constexpr int intervalWidth = 56;
 
 template <typename Widget>
@@ -93,6 +94,7 @@ OptionsPage::OptionsPage(QWidget* parent) : QWidget(parent)
     std::ranges::for_each(pubEdits, addEdit);
     m_edits[PubKey::Interval]->setMaximumWidth(intervalWidth);
 
+    form->addItem(new QSpacerItem(0, groupSpacing));
     form->addRow(makeHeading("SETUP options:"));
     std::ranges::for_each(setupEdits, addEdit);
 }

@@ -66,8 +66,7 @@ void PublicationController::updateCommands()
 void PublicationController::indexPub(const QString& folder, const QStringList& articles,
                                      const IndexProgress& progress)
 {
-    const Tedicion& editor = m_main.createEditor("Index");
-    writeIndexPage(editor.Memo1(), editor.Viewer(), folder, articles, progress);
+    writeIndexPage(m_main.createEditor("Index").Memo1(), folder, articles, progress);
 }
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/publication/publication_window.h"
 
 #include "editor/publication/article_list.h"
+#include "editor/publication/articles_page.h"
 #include "editor/publication/distribution_run.h"
 #include "editor/publication/options_page.h"
 #include "platform/desktop.h"
@@ -16,8 +17,6 @@
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace editor {
 namespace {
@@ -25,55 +24,12 @@ namespace {
 using platform::Answer;
 
 constexpr QSize startSize(300, 362);
-constexpr QSize buttonIconSize(22, 22);
-constexpr int pageMargin = 4;
-constexpr int articlesPage = 0;
 constexpr auto workingCaption = "Working...";
 
 // A dialog stays above its owner and, unlike a tool window, does not share the owner's shortcuts.
 constexpr Qt::WindowFlags windowStyle = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
-
-struct ArticleCommand {
-    const char* button;
-    const char* icon;
-    const char* hint;
-    std::function<void()> run;
-    /// The caption in the context menu, if it is there.
-    QString item{};
-    QKeySequence shortcut{};
-
-    QIcon loadIcon() const { return QIcon(QString(":/editor/icons/%1.svg").arg(icon)); }
-};
-
-QToolButton* makeButton(const ArticleCommand& command)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(command.button);
-    button->setIcon(command.loadIcon());
-    button->setIconSize(buttonIconSize);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(command.hint);
-    button->setStatusTip(command.hint);
-    button->setAccessibleName(command.hint);
-    QObject::connect(button, &QToolButton::clicked, platform::guarded(command.run));
-    return button;
-}
-
-/// The item's shortcut works while `page` holds the focus.
-QAction* makeItem(const ArticleCommand& command, QWidget* page)
-{
-    auto* item = new QAction(command.loadIcon(), command.item, page);
-    item->setStatusTip(command.hint);
-    item->setShortcut(command.shortcut);
-    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    item->setShortcutVisibleInContextMenu(true);
-    QObject::connect(item, &QAction::triggered, platform::guarded(command.run));
-    page->addAction(item);
-    return item;
-}
 
 } // namespace
 
@@ -113,14 +69,14 @@ Tcompilar::Tcompilar(PublicationHost host, QWidget* owner)
     setObjectName("compilar");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_store.caption());
-    PopupMenu1->setObjectName("PopupMenu1");
 
     Notebook1->setObjectName("Notebook1");
     Notebook1->tabBar()->setObjectName("TabSet1");
     Notebook1->setTabPosition(QTabWidget::South);
-    Notebook1->addTab(makeArticlesPage(), "Articles");
+    auto* articles = new ArticlesPage(DsTList, std::bind_front(&Tcompilar::runCommand, this));
+    Notebook1->addTab(articles, "Articles");
     Notebook1->addTab(m_options, "Options");
-    addSaveItems();
+    fillPopupMenu(articles);
 
     working->setObjectName("working");
     working->setAlignment(Qt::AlignCenter);
@@ -138,68 +94,20 @@ Tcompilar::Tcompilar(PublicationHost host, QWidget* owner)
     DsTList->setFocus();
 }
 
-QWidget* Tcompilar::makeArticlesPage()
+void Tcompilar::fillPopupMenu(QWidget* articlesPage)
 {
-    const auto onList = [this](void (ArticleList::*command)()) {
-        return [this, command] { (DsTList->*command)(); };
-    };
-    const ArticleCommand add{
-        "insertar", "article_add", "Add articles to list", [this] { insertarClick(); },
-        "Add",      Qt::Key_Insert};
-    const ArticleCommand up{"UpBut", "article_up", "Move article Up",
-                            onList(&ArticleList::UpButClick), "Move Up"};
-    const ArticleCommand down{"DownBut", "article_down", "Move article Down",
-                              onList(&ArticleList::DownButClick), "Move down"};
-    const ArticleCommand unlist{"eraseBt",
-                                "article_unlist",
-                                "Exclude article from list",
-                                onList(&ArticleList::eraseBtClick),
-                                "Unlist",
-                                Qt::Key_Delete};
-    const ArticleCommand cut{"CutBt",       "cut",
-                             "Cut article", onList(&ArticleList::CutBtClick),
-                             "Cut",         Qt::CTRL | Qt::Key_X};
-    const ArticleCommand paste{"pasteBt",       "paste",
-                               "Paste article", onList(&ArticleList::pasteBtClick),
-                               "Paste",         Qt::CTRL | Qt::Key_V};
-    const ArticleCommand index{"indexBt", "article_index", "Create index",
-                               [this] { indexBtMouseUp(); }};
-    const ArticleCommand edit{"editar", "article_edit", "Edit article", [this] { editarClick(); },
-                              "Edit"};
+    PopupMenu1->setObjectName("PopupMenu1");
+    PopupMenu1->addActions(articlesPage->actions());
+    PopupMenu1->addSeparator();
+    connect(Notebook1, &QTabWidget::currentChanged, this,
+            [this, articlesPage, articleItems = PopupMenu1->actions()] {
+                for (QAction* item : articleItems)
+                    item->setVisible(Notebook1->currentWidget() == articlesPage);
+            });
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
-    column->setSpacing(pageMargin);
-    auto* strip = new QHBoxLayout;
-    column->addLayout(strip);
-    column->addWidget(DsTList);
-    DsTList->setObjectName("DsTList");
-    DsTList->setStatusTip("Click with right button for contextual menu");
-
-    for (const ArticleCommand* command : {&add, &up, &down, &unlist, &cut, &paste, &index, &edit})
-        strip->addWidget(makeButton(*command));
-    strip->addStretch();
-    for (const ArticleCommand* command : {&edit, &add, &unlist, &up, &down, &cut, &paste})
-        m_articleItems << makeItem(*command, page);
-    PopupMenu1->addActions(m_articleItems);
-    m_articleItems << PopupMenu1->addSeparator();
-
-    auto* pasteBt = page->findChild<QToolButton*>(paste.button);
-    pasteBt->setEnabled(false);
-    connect(DsTList, &ArticleList::clipboardChanged, pasteBt, &QWidget::setEnabled);
-    return page;
-}
-
-void Tcompilar::addSaveItems()
-{
     m_saveItem = PopupMenu1->addAction("Save", platform::guarded([this] { savePub(); }));
     m_saveItem->setEnabled(false);
     PopupMenu1->addAction("Save as...", platform::guarded([this] { saveAsPub(); }));
-    connect(Notebook1, &QTabWidget::currentChanged, this, [this](int page) {
-        for (QAction* item : std::as_const(m_articleItems))
-            item->setVisible(page == articlesPage);
-    });
 }
 
 void Tcompilar::BtnOpenClick()
@@ -304,6 +212,28 @@ bool Tcompilar::mayClose()
     const Answer answer = platform::ask(platform::MessageKind::Warning, "Save the changes to pub?",
                                         platform::Buttons::YesNoCancel);
     return answer == Answer::No || (answer == Answer::Yes && savePub());
+}
+
+void Tcompilar::runCommand(ArticleCommand command)
+{
+    switch (command) {
+    case ArticleCommand::Add:
+        return insertarClick();
+    case ArticleCommand::Up:
+        return DsTList->UpButClick();
+    case ArticleCommand::Down:
+        return DsTList->DownButClick();
+    case ArticleCommand::Unlist:
+        return DsTList->eraseBtClick();
+    case ArticleCommand::Cut:
+        return DsTList->CutBtClick();
+    case ArticleCommand::Paste:
+        return DsTList->pasteBtClick();
+    case ArticleCommand::Index:
+        return indexBtMouseUp();
+    case ArticleCommand::Edit:
+        return editarClick();
+    }
 }
 
 void Tcompilar::insertarClick()

@@ -16,6 +16,7 @@ namespace editor {
 
 class ArticleList;
 class OptionsPage;
+enum class ArticleCommand;
 
 /// What the publication window asks of the main window.
 struct PublicationHost {
@@ -55,14 +56,14 @@ protected:
 private:
     class Working;
 
-    QWidget* makeArticlesPage();
-    void addSaveItems();
+    void fillPopupMenu(QWidget* articlesPage);
     shared::Publication publication() const;
     /// Marks the publication as changed.
     void modifica();
     bool noteSaved(bool saved);
     bool mayClose();
 
+    void runCommand(ArticleCommand command);
     void insertarClick();
     void editarClick();
     void indexBtMouseUp();
@@ -78,7 +79,6 @@ private:
     OptionsPage* m_options;
     QLabel* working;
     QMenu* PopupMenu1;
-    QList<QAction*> m_articleItems;
     QAction* m_saveItem = nullptr;
 };
 
