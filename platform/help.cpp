@@ -6,6 +6,7 @@
 #include "platform/programs.h"
 #include "platform/text.h"
 
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 
@@ -25,6 +26,7 @@ QTextBrowser* helpWindow(QWidget* owner)
     window->document()->setDocumentMargin(18);
     window->setOpenLinks(false);
     window->resize(700, 600);
+    window->move(owner->screen()->availableGeometry().center() - window->rect().center());
     QObject::connect(window, &QTextBrowser::anchorClicked, window,
                      [window](const QUrl& link) { window->scrollToAnchor(link.fragment()); });
     new QShortcut(QKeySequence::Cancel, window, window, &QWidget::close);

@@ -15,6 +15,7 @@ constexpr int cascadeLength = 8;
 Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
 {
     setBackground(palette().dark());
+    setActivationOrder(ActivationHistoryOrder);
 }
 
 QList<Tedicion*> Workspace::editors(WindowOrder order) const
