@@ -18,9 +18,9 @@ struct Publication {
 
     QString title = "Talvery QXViewer";
     /// File names in reading order.
-    QStringList PageList;
+    QStringList PageList{};
     /// With its closing separator; empty when the publication was found in the current folder.
-    QString PublicationFolder;
+    QString PublicationFolder{};
     bool ScrambledPages = false;
 
     int SplashSeconds = defaultSplashSeconds;
