@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -121,6 +122,27 @@ public:
     QWidget* PaintPanel() const;
     /// The document point at the top left of the paint panel.
     QPoint ScrollPosition() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct State;
+
+    void resetDocument();
+    void LoadDocumentFile(const QString& name);
+    void load(const std::function<void()>& parse, const std::function<void()>& settle);
+    void showFromMemory(const std::function<void()>& parse);
+    void fetchPictures();
+    int layOut(QStringList& errors);
+    void refreshFonts(bool relayout);
+    void coverLink(const QString& link);
+    void FollowHotSpot(const QString& link);
+    void openQuietly(const QString& name);
+    void QueueFormSubmit(const QString& action, const QString& method, const QStringList& results);
+
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace engine

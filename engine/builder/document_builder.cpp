@@ -1,0 +1,267 @@
+#include "engine/builder/document_builder.h"
+
+#include "engine/model/list_items.h"
+#include "engine/parse/values.h"
+#include "platform/text.h"
+
+#include <QColor>
+
+namespace engine {
+namespace {
+
+using enum HtmlSymbol;
+
+constexpr int maxTitleLength = 255;
+
+bool startsList(HtmlSymbol symbol)
+{
+    return symbol == Ol || symbol == Ul || symbol == Dir || symbol == Menu || symbol == Dl ||
+           symbol == BlockQuote;
+}
+
+bool endsList(HtmlSymbol symbol)
+{
+    return symbol == OlEnd || symbol == UlEnd || symbol == DirEnd || symbol == MenuEnd ||
+           symbol == DlEnd || symbol == BlockQuoteEnd;
+}
+
+bool endsCell(HtmlSymbol symbol)
+{
+    return symbol == TableEnd || symbol == Td || symbol == TdEnd || symbol == Tr || symbol == Th ||
+           symbol == ThEnd || symbol == Caption || symbol == CaptionEnd;
+}
+
+} // namespace
+
+DocumentBuilder::DocumentBuilder(TSectionList& document, PageInfo& info, std::string_view page)
+    : m_document(document), m_info(info), m_tokens(page), CurrentCell(&document),
+      m_fonts(document.Defaults.FontColor)
+{
+}
+
+bool DocumentBuilder::build()
+{
+    createSection(0, Justify::Left);
+    next();
+    BuildDocument();
+    closeSection();
+    next();
+    return !m_endedInComment;
+}
+
+/// An open comment reads as the end, so that every open element is closed and keeps its content.
+void DocumentBuilder::next(ReadToken read)
+{
+    try {
+        (m_tokens.*read)();
+        m_symbol = m_tokens.CurrentSymbol();
+    } catch (const EParseError&) {
+        m_endedInComment = true;
+        m_symbol = Eof;
+    }
+}
+
+std::optional<Justify> DocumentBuilder::alignAttribute() const
+{
+    static constexpr std::pair<std::string_view, Justify> names[] = {
+        {"left", Justify::Left}, {"center", Justify::Centre}, {"right", Justify::Right}};
+    if (const TAttribute* align = attributes().FindAttribute(Align)) {
+        for (const auto& [name, justify] : names) {
+            if (align->is(name))
+                return justify;
+        }
+    }
+    return {};
+}
+
+void DocumentBuilder::open(std::unique_ptr<TSection> section)
+{
+    closeSection();
+    CurrentSection = std::move(section);
+    CurrentSection->Number = m_sectionCount++;
+    ScriptMode = Script::Normal;
+}
+
+void DocumentBuilder::createSection(int level, Justify justify)
+{
+    open(std::make_unique<TSection>(level, format(), justify));
+}
+
+/// The open section; a new one at `level` when there is none.
+TSection& DocumentBuilder::section(int level)
+{
+    if (!CurrentSection)
+        createSection(level, Justification);
+    return *CurrentSection;
+}
+
+void DocumentBuilder::closeSection()
+{
+    if (CurrentSection)
+        CurrentCell->CellAddItem(m_document, std::move(CurrentSection));
+}
+
+void DocumentBuilder::addBlock(std::unique_ptr<TSectionBase> block)
+{
+    closeSection();
+    CurrentCell->CellAddItem(m_document, std::move(block));
+}
+
+void DocumentBuilder::changeFont()
+{
+    if (CurrentSection)
+        CurrentSection->ChangeFont(format(), ScriptMode);
+}
+
+/// Builds up to the end of the page or, inside a table, of the cell.
+void DocumentBuilder::BuildDocument()
+{
+    while (!atEnd() && !isTerminator()) {
+        if (m_symbol == Title)
+            buildTitle();
+        else if (m_symbol == Body)
+            buildBody();
+        else if (m_symbol == Base)
+            buildBase();
+        else if (startsList(m_symbol))
+            buildNestedList(1);
+        else
+            buildContent(0);
+    }
+}
+
+bool DocumentBuilder::isTerminator() const
+{
+    return m_tables > 0 && m_flattenedTables == 0 && endsCell(m_symbol);
+}
+
+/// What may stand inside and outside a list alike.
+void DocumentBuilder::buildContent(int level)
+{
+    if (m_symbol == TextToken) {
+        section(level).AppendText(m_tokens.TokenText());
+        next();
+    } else if (m_symbol == P || m_symbol == PEnd) {
+        buildParagraph(level);
+    } else if (m_symbol == Pre) {
+        BuildPreformatted();
+    } else if (m_symbol == Table && m_lists + m_tables < maxNesting) {
+        BuildTable();
+    } else if (applyBlockTag(level) || applyInlineTag(level) || applyFontTag()) {
+        next();
+    } else {
+        skipToken(level);
+    }
+}
+
+/// Drops a token, keeping count of the flattened elements and their texts apart.
+void DocumentBuilder::skipToken(int level)
+{
+    if (m_symbol == Table)
+        ++m_flattenedTables;
+    else if (startsList(m_symbol))
+        ++m_flattenedLists;
+
+    const bool ofTable = m_flattenedTables > 0 && (m_symbol == Table || endsCell(m_symbol));
+    const bool ofList = m_flattenedLists > 0 && (startsList(m_symbol) || endsList(m_symbol));
+    if (ofTable || ofList)
+        section(level).AppendText(" ");
+
+    if (ofTable && m_symbol == TableEnd)
+        --m_flattenedTables;
+    else if (ofList && endsList(m_symbol))
+        --m_flattenedLists;
+    next();
+}
+
+void DocumentBuilder::buildTitle()
+{
+    for (next(); m_symbol == TextToken; next())
+        m_info.DocTitle =
+            (m_info.DocTitle + platform::decodeText(m_tokens.TokenText())).left(maxTitleLength);
+}
+
+void DocumentBuilder::buildBody()
+{
+    if (!CurrentCell->isEmpty()) {
+        next();
+        return;
+    }
+    DocumentDefaults& page = m_document.Defaults;
+    for (const TAttribute& attribute : attributes()) {
+        const std::optional<QColor> color = ParseColor(attribute.Text);
+        if (attribute.Kind == Background)
+            m_document.SetBackgroundImage(attribute.decodedText());
+        else if (attribute.Kind == Text && color)
+            page.FontColor = m_fonts.base().color = color->rgb();
+        else if (attribute.Kind == BgColor && color)
+            page.Background = color->rgb();
+        else if (attribute.Kind == Link && color)
+            page.HotSpotColor = color->rgb();
+    }
+    // The new section takes the number of the one that is discarded, and so its anchors.
+    if (CurrentSection)
+        m_sectionCount = CurrentSection->Number;
+    CurrentSection.reset();
+    open(std::make_unique<TSection>(0, TextFormat{m_document, m_fonts.base(), StyleOverlay, {}},
+                                    Justification));
+    next();
+}
+
+void DocumentBuilder::buildBase()
+{
+    if (const TAttribute* href = attributes().FindAttribute(Href))
+        m_info.DocBase = href->decodedText();
+    next();
+}
+
+void DocumentBuilder::buildNestedList(int depth)
+{
+    if (m_lists + m_tables >= maxNesting) {
+        skipToken(depth - 1);
+        return;
+    }
+    if (m_symbol == BlockQuote)
+        closeSection();
+    ++m_lists;
+    BuildList(depth);
+    --m_lists;
+    if (!atEnd())
+        next();
+}
+
+void DocumentBuilder::BuildList(int depth)
+{
+    const bool ordered = m_symbol == Ol;
+    const TAttribute* start = ordered ? attributes().FindAttribute(Start) : nullptr;
+    std::int64_t number = start && start->Number >= 0 ? start->Number : 1;
+    int itemLevel = depth;
+
+    next();
+    if (endsList(m_symbol))
+        return;
+    while (!atEnd() && !(endsList(m_symbol) && m_flattenedLists == 0)) {
+        if (isTerminator())
+            return;
+        if (m_symbol == Li || m_symbol == Dt || m_symbol == Dd) {
+            itemLevel = m_symbol == Dt ? depth - 1 : depth;
+            if (m_symbol != Li)
+                open(std::make_unique<TDListItem>(itemLevel, format()));
+            else if (ordered)
+                open(std::make_unique<TOListItem>(itemLevel, number++, format()));
+            else
+                open(std::make_unique<TUListItem>(itemLevel, format()));
+            next();
+        } else if (startsList(m_symbol)) {
+            buildNestedList(depth + 1);
+        } else {
+            // An item that starts with a table still shows its marker.
+            if (m_symbol == Table && CurrentSection)
+                CurrentSection->CloseBlock();
+            buildContent(itemLevel);
+        }
+    }
+    closeSection();
+}
+
+} // namespace engine

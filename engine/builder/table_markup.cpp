@@ -1,0 +1,139 @@
+#include "engine/builder/document_builder.h"
+#include "engine/model/table.h"
+
+namespace engine {
+namespace {
+
+VerticalAlign verticalAlign(const TAttributeList& attributes, VerticalAlign otherwise)
+{
+    static constexpr std::pair<std::string_view, VerticalAlign> names[] = {
+        {"top", VerticalAlign::Top},
+        {"middle", VerticalAlign::Middle},
+        {"bottom", VerticalAlign::Bottom}};
+    if (const TAttribute* attribute = attributes.FindAttribute(HtmlSymbol::VAlign)) {
+        for (const auto& [name, align] : names) {
+            if (attribute->is(name))
+                return align;
+        }
+    }
+    return otherwise;
+}
+
+} // namespace
+
+struct DocumentBuilder::OpenTable {
+    ThtmlTable& block;
+    TCell& enclosingCell;
+    bool firstRow = true;
+    TCellList row{};
+    std::optional<Justify> rowAlign{};
+    VerticalAlign rowVAlign = VerticalAlign::Middle;
+    std::optional<TCellObj> cell{};
+};
+
+void DocumentBuilder::BuildTable()
+{
+    closeSection();
+    const Justify outerJustification = Justification;
+    const FontStyle outerStyle = StyleOverlay;
+    auto block = std::make_unique<ThtmlTable>(m_document, attributes(), Justification);
+    OpenTable table{*block, *std::exchange(CurrentCell, nullptr)};
+
+    ++m_tables;
+    next();
+    while (!atEnd() && m_symbol != HtmlSymbol::TableEnd)
+        buildTablePart(table);
+    --m_tables;
+
+    closeCell(table);
+    block->RowList.push_back(std::move(table.row));
+    CurrentCell = &table.enclosingCell;
+    addBlock(std::move(block));
+    Justification = outerJustification;
+    StyleOverlay = outerStyle;
+    if (!atEnd())
+        next();
+}
+
+void DocumentBuilder::buildTablePart(OpenTable& table)
+{
+    switch (m_symbol) {
+    case HtmlSymbol::Td:
+    case HtmlSymbol::Th:
+        buildCell(table);
+        return;
+    case HtmlSymbol::Caption:
+        buildCaption(table);
+        return;
+    case HtmlSymbol::TextToken:
+        // Text outside the cells lands before the table.
+        buildInto(table.enclosingCell);
+        return;
+    case HtmlSymbol::Tr:
+        startRow(table);
+        break;
+    case HtmlSymbol::TdEnd:
+    case HtmlSymbol::ThEnd:
+        closeCell(table);
+        break;
+    default:
+        break;
+    }
+    next();
+}
+
+void DocumentBuilder::buildCell(OpenTable& table)
+{
+    table.firstRow = false;
+    closeCell(table);
+    const bool isHeader = m_symbol == HtmlSymbol::Th;
+    StyleOverlay.bold = isHeader;
+    Justification = alignAttribute().value_or(
+        table.rowAlign.value_or(isHeader ? Justify::Centre : Justify::Left));
+    CurrentCell =
+        &table.cell.emplace(verticalAlign(attributes(), table.rowVAlign), attributes()).Cell;
+    next();
+    BuildDocument();
+}
+
+void DocumentBuilder::buildCaption(OpenTable& table)
+{
+    closeCell(table);
+    if (const TAttribute* align = attributes().FindAttribute(HtmlSymbol::Align))
+        table.block.CaptionOnTop = !align->is("bottom");
+    Justification = Justify::Centre;
+    next();
+    buildInto(table.block.CaptionCell.Cell);
+}
+
+void DocumentBuilder::startRow(OpenTable& table)
+{
+    if (!std::exchange(table.firstRow, false)) {
+        closeCell(table);
+        const std::size_t likelyLength = table.row.cells.size();
+        table.block.RowList.push_back(std::exchange(table.row, {}));
+        table.row.cells.reserve(likelyLength);
+    }
+    table.rowAlign = alignAttribute();
+    table.rowVAlign = verticalAlign(attributes(), VerticalAlign::Middle);
+}
+
+void DocumentBuilder::buildInto(TCell& cell)
+{
+    TCell* const previous = std::exchange(CurrentCell, &cell);
+    BuildDocument();
+    closeSection();
+    CurrentCell = previous;
+}
+
+void DocumentBuilder::closeCell(OpenTable& table)
+{
+    if (!table.cell)
+        return;
+    closeSection();
+    table.row.cells.push_back(std::move(*table.cell));
+    table.cell.reset();
+    CurrentCell = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/model/geometry.h"
+#include "platform/errors.h"
+
+#include <QPoint>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+class ClipBuffer;
+class IndentManager;
+class PaintJob;
+class TCell;
+class TSection;
+class TSectionList;
+
+/// A block cannot be laid out.
+class EProcessError : public platform::Error {
+public:
+    using Error::Error;
+};
+
+/// A range of document character indexes, `SelEnd` exclusive.
+struct Selection {
+    int SelStart = 0;
+    int SelEnd = 0;
+
+    bool isEmpty() const { return SelEnd <= SelStart; }
+};
+
+/// A place between two characters.
+struct Caret {
+    int index = 0;
+    /// The top of the caret.
+    QPoint point{};
+    int height = 0;
+    /// The innermost cell that holds it.
+    const TCell* cell = nullptr;
+};
+
+/// Where a cell is painted.
+struct CellFrame {
+    QPoint origin{};
+    /// Preformatted text is cut this far right of the origin.
+    int ClipWidth = 0;
+};
+
+/// Receives a text block and the document point of its cell's left edge at the block's top.
+using SectionVisitor = std::function<void(TSection& section, QPoint corner)>;
+
+/// One block of a cell. Layout and painting are separate: layout settles every position, relative
+/// to the cell, and the other operations only read them. Points that a block takes and gives are
+/// measured from the cell's left edge and the block's top.
+class TSectionBase {
+public:
+    virtual ~TSectionBase() = default;
+
+    /// The block's Y in its cell.
+    int Top = 0;
+    /// The next block starts this far below.
+    int BlockHeight = 0;
+    /// How far the content reaches; floating images may hang below `BlockHeight`.
+    int ExtentHeight = 0;
+    /// The document character index of the first character.
+    int StartIndex = 0;
+    int TextLength = 0;
+
+    /// A copy for a printed document: without form controls and cell backgrounds.
+    virtual std::unique_ptr<TSectionBase> Clone() const = 0;
+    /// Called once, when the block joins a cell.
+    virtual void finish(const TSectionList& document) { RescaleSpacing(document); }
+
+    /// Lays the block out at its `Top` and `StartIndex`; returns the width that it needs.
+    virtual int LayoutBlock(const TSectionList& document, IndentManager& bands) = 0;
+    virtual WidthRange MeasureWidths(const TSectionList& /*document*/) { return {}; }
+    virtual void RefreshFonts(const TSectionList& document) { RescaleSpacing(document); }
+    virtual void RescaleSpacing(const TSectionList& /*document*/) {}
+
+    virtual void PaintBlock(PaintJob& /*job*/, const CellFrame& /*frame*/) const {}
+
+    /// Empty where there is no link.
+    virtual QString LinkAtPoint(QPoint /*point*/) const { return {}; }
+    virtual std::optional<Caret> IndexAtPoint(QPoint /*point*/) const { return {}; }
+    /// The top of the line that holds the character, or the first one after it, at its left edge.
+    virtual std::optional<QPoint> PointOfIndex(int /*index*/) const { return {}; }
+    /// The index of the first occurrence that starts at `from` or later.
+    virtual std::optional<int> SearchText(int /*from*/, std::string_view /*text*/,
+                                          bool /*matchCase*/) const
+    {
+        return {};
+    }
+    virtual void AppendSelectionText(const Selection& selection, ClipBuffer& clipText) const = 0;
+
+    virtual void visitSections(QPoint /*corner*/, const SectionVisitor& /*visit*/) {}
+};
+
+} // namespace engine

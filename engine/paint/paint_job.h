@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+
+#include <string_view>
+#include <unordered_set>
+
+namespace platform {
+class Canvas;
+}
+
+namespace engine {
+
+class TSectionList;
+struct LineRec;
+struct TFontObj;
+
+enum class Bevel { Raised, Lowered };
+
+/// The lines that earlier pages of a print run have printed whole.
+using PrintedLines = std::unordered_set<const LineRec*>;
+
+/// One painting of the strip of a document from `top` to just above `bottom`: what a viewer shows,
+/// or a printed page. On a page, what does not fit is put off by moving `PageBottom` up to it.
+class PaintJob {
+public:
+    /// `printed` is given for a printed page only.
+    PaintJob(platform::Canvas& target, const TSectionList& painted, int top, int bottom,
+             PrintedLines* printed = nullptr);
+
+    platform::Canvas& canvas;
+    const TSectionList& document;
+
+    /// Where the next page starts; always below the top of this one.
+    int PageBottom() const { return m_pageBottom; }
+    bool endsBefore(int y) const { return y >= m_pageBottom; }
+    bool meets(int top, int height) const { return top + height >= m_top && !endsBefore(top); }
+
+    /// Whether a line, or a table, that meets the strip is to be painted now.
+    bool takesLine(const LineRec& line, int top);
+    bool takesTable(int top, int height);
+
+    /// `color`, or black on paper.
+    QRgb textColor(QRgb color) const;
+    /// Draws in the run's font, underlined if that is.
+    void drawText(QPoint baseline, std::string_view text, const TFontObj& run, QRgb color) const;
+    void DrawBevel(const QRect& frame, Bevel bevel) const;
+
+private:
+    int m_top;
+    int m_bottom;
+    int m_pageBottom;
+    PrintedLines* m_printed;
+};
+
+} // namespace engine
