@@ -178,6 +178,30 @@ TEST_F(PublicationWindow, ArticlesAreEditedFromThePublicationsFolder)
     EXPECT_NE(editors[0]->pos(), editors[1]->pos());
 }
 
+TEST_F(PublicationWindow, TheIndexLinksEachArticleByItsTitle)
+{
+    write("book/a.htm", "<TITLE>Using &lt;B&gt;</TITLE>");
+    openGarden();
+    openPage("elsewhere/a.htm", "<TITLE>Other</TITLE>");
+    const QStringList firstLines{"<HTML>", "<HEAD><TITLE>Index</TITLE>", "</HEAD><BODY>",
+                                 "<A HREF=\"a.htm\">Using &lt;B></A><P>"};
+
+    click("indexBt");
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre("Can't locate file: " + path("book/b.htm")));
+    EXPECT_EQ(memo().lines(), firstLines);
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_EQ(find<QLabel>("working").text(), "Working...");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    write("book/b.htm", "no title");
+    click("indexBt");
+    EXPECT_EQ(memo().lines(),
+              (firstLines + QStringList{"<A HREF=\"b.htm\"></A><P>", "</BODY>", "</HTML>"}));
+    EXPECT_EQ(main->ActiveEditor()->objectName(), "Index3");
+    EXPECT_EQ(main->ActiveEditor()->windowTitle(), "");
+    EXPECT_TRUE(main->ActiveEditor()->isModified());
+}
+
 TEST_F(PublicationWindow, ArticleItemsAndTheirKeysBelongToTheArticlesPage)
 {
     openGarden();
