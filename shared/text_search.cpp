@@ -52,17 +52,18 @@ public:
     Search(QByteArrayView buffer, QByteArrayView text, SearchOptions options,
            const WordSeparators& separators)
         : m_buffer(buffer), m_text(text), m_wholeWord(options.wholeWord), m_separators(separators),
-          m_map(characterMap(options.matchCase)), m_first(text.front(), m_map),
-          m_last(text.back(), m_map)
+          m_map(characterMap(options.matchCase))
     {
     }
 
     std::optional<qsizetype> forwards(qsizetype position) const
     {
+        const CharacterFilter first(m_text.front(), m_map);
+        const CharacterFilter last(m_text.back(), m_map);
         const qsizetype end = m_buffer.size() - m_text.size() + 1;
         for (; position < end; position += blockSize) {
             const qsizetype blockEnd = std::min(position + blockSize, end);
-            if (blockEnd < end && !blockMayMatch(position))
+            if (blockEnd < end && !blockMayMatch(position, first, last))
                 continue;
             if (const auto match = scan(position, blockEnd, 1))
                 return match;
@@ -86,13 +87,13 @@ public:
 
 private:
     /// Free of branches and of fixed length, so that it compiles to vector instructions.
-    bool blockMayMatch(qsizetype position) const
+    bool blockMayMatch(qsizetype position, CharacterFilter first, CharacterFilter last) const
     {
-        const char* first = m_buffer.data() + position;
-        const char* last = first + m_text.size() - 1;
+        const char* starts = m_buffer.data() + position;
+        const char* ends = starts + m_text.size() - 1;
         Byte found = 0;
         for (qsizetype i = 0; i < blockSize; ++i)
-            found |= m_first.passes(first[i]) & m_last.passes(last[i]);
+            found |= first.passes(starts[i]) & last.passes(ends[i]);
         return found != 0;
     }
 
@@ -115,8 +116,6 @@ private:
     bool m_wholeWord;
     const WordSeparators& m_separators;
     CharacterMap m_map;
-    CharacterFilter m_first;
-    CharacterFilter m_last;
 };
 
 } // namespace

@@ -10,8 +10,8 @@ QWidget* createTitlePage(QWidget* parent)
         "<HTML><BODY><CENTER>",
         "<P>&nbsp;<P>&nbsp;<P>&nbsp;<P>&nbsp;",
         QString("<P><FONT FACE=Arial SIZE=7 COLOR=#2A6FB0><B>%1</B></FONT>").arg(programTitle),
-        "<P><FONT SIZE=4 COLOR=#34495E><I>Write, gather and distribute hypertext "
-        "publications</I></FONT>",
+        "<P><FONT SIZE=4 COLOR=#34495E><I>",
+        "Write, gather and distribute hypertext publications</I></FONT>",
         "<P><HR WIDTH=360 SIZE=1 NOSHADE>",
         "<P><FONT SIZE=5 COLOR=#34495E><B>Talvery</B></FONT>",
         "<P>www.talvery.example<BR>info@talvery.example",
