@@ -5,6 +5,7 @@
 #include "editor/recent/recent_files_window.h"
 #include "editor/shell/title_page.h"
 #include "editor/shell/workspace.h"
+#include "editor/tags/tag_controller.h"
 #include "editor/text/memo.h"
 #include "editor/text/text_commands.h"
 #include "editor/window/editor_window.h"
@@ -51,6 +52,7 @@ TMain::TMain(QString startPage)
     FormCreate();
     bindMainCommands();
     bindEditorCommands();
+    new TagController(*this);
     new PublicationController(*this);
 }
 

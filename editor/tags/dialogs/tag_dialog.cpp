@@ -1,0 +1,114 @@
+#include "editor/tags/dialogs/tag_dialog.h"
+
+#include "platform/desktop.h"
+#include "platform/errors.h"
+#include "shared/utilities.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace editor {
+namespace {
+
+constexpr int buttonGap = 8;
+/// Leaves the title bar room for the caption; in digits of the dialog's font.
+constexpr int leastWidth = 36;
+
+/// Appends the controls that Tab stops at, in the order in which the layouts hold them.
+void collectTabStops(const QLayout& layout, QWidgetList& stops)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        QWidget* widget = item->widget();
+        if (widget && widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            continue;
+        if (widget && (widget->focusPolicy() & Qt::TabFocus))
+            stops << widget;
+        else if (const QLayout* inner = widget ? widget->layout() : item->layout())
+            collectTabStops(*inner, stops);
+    }
+}
+
+} // namespace
+
+TagDialog::TagDialog(const QString& caption, QWidget* owner, ButtonPlaces places)
+    : QDialog(owner, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this)), m_form(new QFormLayout)
+{
+    setWindowTitle(caption);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_layout->addLayout(m_form);
+    m_layout->addSpacing(buttonGap);
+    addButtons(places);
+}
+
+bool TagDialog::run()
+{
+    prepare();
+    orderTabStops();
+    return exec() == Accepted;
+}
+
+void TagDialog::accept()
+{
+    platform::reportingErrors([this] {
+        if (confirm())
+            QDialog::accept();
+    });
+}
+
+void TagDialog::addStretchingArea(QWidget* area)
+{
+    m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    m_layout->insertWidget(1, area, 1);
+}
+
+bool TagDialog::require(QLineEdit* field, const QString& message)
+{
+    return require(field, field->text(), message);
+}
+
+bool TagDialog::require(QWidget* field, const QString& value, const QString& message)
+{
+    if (!shared::TrimBlanks(value).isEmpty())
+        return true;
+    field->setFocus();
+    platform::showWarning(message);
+    return false;
+}
+
+void TagDialog::addButtons(ButtonPlaces places)
+{
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("CancelBtn");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
+    if (places == ButtonPlaces::Stacked) {
+        m_layout->setDirection(QBoxLayout::LeftToRight);
+        buttons->setDirection(QBoxLayout::TopToBottom);
+    } else {
+        m_layout->addStrut(leastWidth * fontMetrics().horizontalAdvance(u'0'));
+        buttons->addStretch();
+    }
+    buttons->addWidget(places == ButtonPlaces::CancelThenOk ? cancel : ok);
+    buttons->addWidget(places == ButtonPlaces::CancelThenOk ? ok : cancel);
+    m_layout->addLayout(buttons);
+}
+
+void TagDialog::orderTabStops()
+{
+    QWidgetList stops;
+    collectTabStops(*m_layout, stops);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
+    stops.front()->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace editor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class QBoxLayout;
+class QFormLayout;
+class QLineEdit;
+
+namespace editor {
+
+inline constexpr QLatin1String missingValue("You must enter a value");
+inline constexpr QLatin1String missingName("You must enter a name");
+
+/// What all tag dialogs share: a form of fields with OK and Cancel, the focus in the first field,
+/// and the check that keeps a dialog open.
+class TagDialog : public QDialog {
+public:
+    /// The caller's mode before the dialog is shown; after OK, the text that the dialog built.
+    QString TagText;
+
+    /// Shows the dialog modally; false when it was cancelled.
+    bool run();
+
+    void accept() override;
+
+protected:
+    enum class ButtonPlaces { OkThenCancel, CancelThenOk, Stacked };
+
+    TagDialog(const QString& caption, QWidget* owner,
+              ButtonPlaces places = ButtonPlaces::OkThenCancel);
+
+    QFormLayout* form() const { return m_form; }
+
+    /// Puts `area` under the form and lets the user resize the dialog to give it room.
+    void addStretchingArea(QWidget* area);
+
+    /// Adapts the dialog to its caller's wishes, once for each showing.
+    virtual void prepare() {}
+
+    /// The work of OK. False, or an error, keeps the dialog open.
+    virtual bool confirm() { return true; }
+
+    /// Whether `value`, by default the field's text, is more than blanks. If it is not, the field
+    /// gets the focus and `message` is shown.
+    static bool require(QLineEdit* field, const QString& message);
+    static bool require(QWidget* field, const QString& value, const QString& message);
+
+private:
+    void addButtons(ButtonPlaces places);
+    void orderTabStops();
+
+    QBoxLayout* m_layout;
+    QFormLayout* m_form;
+};
+
+} // namespace editor

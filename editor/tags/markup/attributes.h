@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QColor;
+
+// The pieces that tags are put together from. Each attribute begins with its blank.
+namespace editor {
+
+inline constexpr QLatin1String lineEnd("\r\n");
+
+/// ` NAME=value` with the value trimmed; nothing for an empty value.
+QString attribute(const char* name, const QString& value);
+
+/// The same with the value in double quotes.
+QString quotedAttribute(const char* name, const QString& value);
+
+/// ` NAME` when it is set.
+QString flagAttribute(const char* name, bool set);
+
+/// ` NAME=#digits`; nothing without digits.
+QString colorAttribute(const char* name, const QString& digits);
+
+/// ` WIDTH=value`, in pixels or as a percentage.
+QString widthAttribute(const QString& value, bool percentage);
+
+/// Six upper-case hexadecimal digits, red first; none for an invalid colour.
+QString colorDigits(const QColor& color);
+
+/// The colour of exactly six hexadecimal digits; invalid for any other text.
+QColor colorFromDigits(const QString& digits);
+
+/// A file as pages name it: trimmed and without its folder. Throws `platform::Error` for a name
+/// that a page cannot hold.
+QString bareFileName(const QString& path);
+
+} // namespace editor

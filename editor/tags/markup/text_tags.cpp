@@ -1,0 +1,65 @@
+#include "editor/tags/markup/text_tags.h"
+
+#include "editor/tags/markup/attributes.h"
+
+namespace editor {
+namespace {
+
+/// The elements of the chosen styles, innermost first.
+QStringList styleElements(const FontValues& font)
+{
+    QStringList elements;
+    if (font.bold)
+        elements << "B";
+    if (font.italic)
+        elements << "I";
+    if (font.underline)
+        elements << "U";
+    return elements;
+}
+
+} // namespace
+
+QString fontStartTags(const FontValues& font)
+{
+    const QString size = font.size.isEmpty() ? QString() : font.sign + font.size;
+    QString tags = "<FONT" + attribute("SIZE", size) + quotedAttribute("FACE", font.family) +
+                   colorAttribute("COLOR", colorDigits(font.color)) + '>';
+    for (const QString& element : styleElements(font))
+        tags.prepend('<' + element + '>');
+    return tags;
+}
+
+QString styleEndTags(const FontValues& font)
+{
+    QString tags;
+    for (const QString& element : styleElements(font))
+        tags += "</" + element + '>';
+    return tags;
+}
+
+QString linkTag(const LinkValues& link)
+{
+    return "<A" + quotedAttribute("HREF", bareFileName(link.address)) +
+           quotedAttribute("NAME", link.name) + quotedAttribute("TITLE", link.title) +
+           quotedAttribute("REL", link.relationship) +
+           quotedAttribute("REV", link.reverseRelationship) + quotedAttribute("SHAPE", link.shape) +
+           '>';
+}
+
+QString linkTagTo(const QString& target)
+{
+    return "<A HREF=\"" + target + "\">";
+}
+
+QString imageTag(const ImageValues& image)
+{
+    QString tag = "IMG" + quotedAttribute("SRC", bareFileName(image.source)) +
+                  attribute("ALIGN", image.alignment.toLower()) +
+                  quotedAttribute("ALT", image.alternativeText);
+    if (image.imageMap)
+        tag += " ISMAP" + attribute("BORDER", image.border ? "1" : "0");
+    return tag;
+}
+
+} // namespace editor
