@@ -1,13 +1,13 @@
 // Compares a search that finds nothing in a scrambled publication with only reading its files.
 // Prints the medians in milliseconds, and their ratio.
 
+#include "bench/timing.h"
 #include "platform/files.h"
 #include "shared/formats/hte_cipher.h"
 #include "viewer/publication.h"
 #include "viewer/search/page_search.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -68,16 +68,14 @@ bool searchInVain(const viewer::Publication& publication)
 double medianMilliseconds(bool (*work)(const viewer::Publication&),
                           const viewer::Publication& publication)
 {
-    std::array<double, rounds> times{};
+    std::vector<double> times(rounds);
     for (double& time : times) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!work(publication))
-            qFatal("The pages are not as they were written.");
-        time = timer.nsecsElapsed() / 1e6;
+        time = bench::milliseconds([&] {
+            if (!work(publication))
+                qFatal("The pages are not as they were written.");
+        });
     }
-    std::ranges::sort(times);
-    return times[rounds / 2];
+    return bench::median(times);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "engine/view/scroll_box.h"
 
-#include "engine/paint/paint_job.h"
+#include "engine/paint/screen_painting.h"
 #include "engine/view/notify.h"
 #include "engine/view/page_view.h"
-#include "platform/canvas.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,30 +11,12 @@
 namespace engine {
 namespace {
 
-/// Preformatted text is cut here, or at the edge of a window that is wider.
-constexpr int clipWidth = 1300;
-
-void paintBackground(QPainter& painter, const TSectionList& document, const QRect& part)
-{
-    painter.fillRect(part, QColor(document.Defaults.Background));
-    if (const QImage tile = document.BackgroundImage(); !tile.isNull())
-        painter.fillRect(part, QBrush(tile));
-}
-
 void reportScroll()
 {
     notify(PressOrScrollHook, std::nullopt);
 }
 
 } // namespace
-
-void DrawVisiblePart(QPainter& painter, const TSectionList& document, const QRect& part)
-{
-    paintBackground(painter, document, part);
-    platform::PainterCanvas canvas(painter);
-    PaintJob job(canvas, document, part.top(), part.top() + part.height());
-    document.PaintCell(job, {QPoint(leftMargin, 0), std::max(clipWidth, part.width())});
-}
 
 TPaintPanel::TPaintPanel(const TSectionList& document, QWidget* parent)
     : QWidget(parent), m_document(document)

@@ -33,9 +33,6 @@ private:
     std::vector<PlacedControl> m_controls;
 };
 
-/// Paints the background and the content of `part`, in document coordinates.
-void DrawVisiblePart(QPainter& painter, const TSectionList& document, const QRect& part);
-
 /// The scroll bars around a paint panel. The page follows the thumb while it is dragged.
 class TThumbScrollBox : public QAbstractScrollArea {
 public:
