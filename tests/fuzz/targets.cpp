@@ -1,7 +1,13 @@
 #include "tests/fuzz/targets.h"
 
 #include "editor/publication/link_scan.h"
+#include "engine/builder/parse_html.h"
+#include "engine/model/clip_buffer.h"
+#include "engine/model/document.h"
+#include "engine/paint/printing.h"
+#include "engine/paint/screen_painting.h"
 #include "engine/parse/values.h"
+#include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/install/lz_expand.h"
@@ -9,6 +15,8 @@
 #include "shared/formats/publication_file.h"
 #include "shared/formats/setup_list.h"
 #include "shared/links.h"
+
+#include <QPainter>
 
 namespace fuzz {
 namespace {
@@ -98,9 +106,61 @@ void expandFile(const QByteArray& input)
             "a file expands no further than its format allows");
 }
 
+/// A page as the viewer treats it: built, laid out at two widths, painted, pointed at, searched,
+/// copied and cut into printed pages.
+void showPage(const QByteArray& input)
+{
+    engine::TSectionList document;
+    engine::PageInfo info;
+    try {
+        engine::ParseHtmlBuffer(document, info, input);
+    } catch (const platform::Error&) {
+        return;
+    }
+    QStringList errors;
+    document.layOut(120, &errors);
+    const int height = document.layOut(600, &errors).height;
+    require(height >= 0, "a document has a height");
+
+    QImage screen(300, 200, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    for (const int top : {0, height / 2, std::max(0, height - 100)})
+        engine::DrawVisiblePart(painter, document, QRect(0, top, 300, 200));
+    painter.end();
+
+    const int step = std::max(7, height / 40);
+    for (int y = -5; y <= height + 5; y += step) {
+        for (int x = -5; x <= 620; x += 31) {
+            document.LinkAtPoint({x, y});
+            if (const auto caret = document.IndexAtPoint({x, y}))
+                document.PointOfIndex(caret->index);
+        }
+    }
+
+    for (const char* word : {"a", "the", "<", "&"}) {
+        int from = 0;
+        for (int found = 0; found < 100; ++found) {
+            const auto index = document.SearchText(from, word, false);
+            if (!index)
+                break;
+            require(*index >= from, "a search moves forward");
+            from = *index + 1;
+        }
+    }
+    engine::ClipBuffer copied;
+    document.AppendSelectionText({.SelStart = 0, .SelEnd = 1 << 30}, copied);
+
+    engine::Paginator pages(document, QSize(400, 300));
+    platform::Canvas printer;
+    for (int page = 0; pages.hasNextPage(); ++page) {
+        require(page < 10'000, "printing ends");
+        pages.paintNextPage(printer);
+    }
+}
+
 constexpr Target allTargets[] = {
-    {"publication", readPublication}, {"setup_list", readSetupList}, {"link_scan", scanLinks},
-    {"link_text", readLink},          {"compressed", expandFile},
+    {"page", showPage},       {"publication", readPublication}, {"setup_list", readSetupList},
+    {"link_scan", scanLinks}, {"link_text", readLink},          {"compressed", expandFile},
 };
 
 } // namespace
