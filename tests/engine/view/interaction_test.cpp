@@ -164,6 +164,12 @@ TEST_F(ViewInput, ControlsScrollWithThePageAndSubmitLater)
     EXPECT_THAT(submitted, IsEmpty());
     QApplication::processEvents();
     EXPECT_THAT(submitted, ElementsAre("Get go q=a", "Get go q=ab"));
+
+    view->ShowHtmlBuffer("<input name=q>");
+    QTest::keyClick(view->findChild<QLineEdit*>(), Qt::Key_Return);
+    view.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(submitted.size(), 2);
 }
 
 } // namespace
