@@ -105,9 +105,10 @@ bool TPageView::FindInDocument(const QString& text, bool matchCase)
 
     if (const std::optional<QPoint> point = document.PointOfIndex(*index)) {
         constexpr int lastLineRoom = 20;
+        const int clientHeight = PaintPanel()->height();
         const int below = point->y() - ScrollPosition().y();
-        if (below < 0 || below > height() - lastLineRoom)
-            m_state->scrollBox.setPositionY(point->y() - height() / 2);
+        if (below < 0 || below > clientHeight - lastLineRoom)
+            m_state->scrollBox.setPositionY(point->y() - clientHeight / 2);
     }
     Repaint();
     return true;

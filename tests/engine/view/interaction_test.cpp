@@ -129,8 +129,10 @@ TEST_F(ViewInput, AWidePageScrollsSidewaysOnlyWhenAllowed)
 TEST_F(ViewInput, FindGoesOnFromMatchToMatchAndShowsEach)
 {
     view->SetNoSelect(true);
-    view->ShowHtmlBuffer("Needle<br>" + numberedLines(50) + "<a name=it>needle<br>" +
-                         numberedLines(50));
+    // The line too wide for the window brings a horizontal scroll bar.
+    view->ShowHtmlBuffer("Needle<pre>" + QByteArray(100, 'a') + "</pre>" + numberedLines(50) +
+                         "<a name=it>needle<br>" + numberedLines(50));
+    QApplication::processEvents();
     const QImage plain = view->grab().toImage();
     EXPECT_FALSE(view->FindInDocument("", false));
     EXPECT_TRUE(view->FindInDocument("NEEDLE", false));
@@ -141,7 +143,9 @@ TEST_F(ViewInput, FindGoesOnFromMatchToMatchAndShowsEach)
     EXPECT_EQ(view->SelectionLength(), 6);
     const int found = scrollY();
     view->ScrollToName("it");
-    EXPECT_EQ(scrollY() - found, 150);
+    const int clientHeight = view->PaintPanel()->height();
+    EXPECT_LT(clientHeight, 290);
+    EXPECT_EQ(scrollY() - found, clientHeight / 2);
 }
 
 TEST_F(ViewInput, ControlsScrollWithThePageAndSubmitLater)
