@@ -3,6 +3,7 @@
 #include "tests/support/pictures.h"
 
 #include <QProcess>
+#include <QTimer>
 
 namespace engine {
 namespace {
@@ -143,6 +144,26 @@ TEST_F(ShowcasePage, ACutOrCorruptPictureIsMissingAndThePageAroundItStays)
     EXPECT_EQ(shown("cut.gif"), missing);
     EXPECT_EQ(shown("noise.png"), missing);
     EXPECT_NE(shown("star.gif"), missing);
+}
+
+TEST_F(ShowcasePage, WhileItsPicturesAreDecodedTheViewerMayLoadAnotherPageOrBeDestroyed)
+{
+    const QString page = path("showcase.htm");
+    view->SetImageCacheCount(0);
+    bool fired = false;
+    QTimer::singleShot(0, [&] {
+        fired = true;
+        view->ShowHtmlBuffer("<title>Other</title>");
+    });
+    view->ShowHtmlBuffer("<title>Same</title>");
+    view->OpenHtmlFile(page);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(view->PageTitle(), "");
+    EXPECT_TRUE(view->FindInDocument("Paragraph 150", true));
+
+    QTimer::singleShot(0, [&] { view.reset(); });
+    view->OpenHtmlFile(page);
+    EXPECT_EQ(view, nullptr);
 }
 
 } // namespace
