@@ -1,9 +1,12 @@
+#include "platform/errors.h"
 #include "platform/printer.h"
 #include "tests/engine/view/view_fixture.h"
 #include "tests/support/pictures.h"
 
 #include <QProcess>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -164,6 +167,15 @@ TEST_F(ShowcasePage, WhileItsPicturesAreDecodedTheViewerMayLoadAnotherPageOrBeDe
     QTimer::singleShot(0, [&] { view.reset(); });
     view->OpenHtmlFile(page);
     EXPECT_EQ(view, nullptr);
+}
+
+TEST_F(ShowcasePage, APipeIsNeitherPageNorPicture)
+{
+    ASSERT_EQ(mkfifo("pipe.htm", 0600), 0);
+    ASSERT_EQ(mkfifo("pipe.gif", 0600), 0);
+    EXPECT_THROW(view->OpenHtmlFile("pipe.htm"), platform::FileError);
+    view->ShowHtmlBuffer("<img alt=x src=pipe.gif> after");
+    EXPECT_TRUE(view->FindInDocument("after", true));
 }
 
 } // namespace
