@@ -1,4 +1,5 @@
 #include "engine/layout/bands.h"
+#include "engine/model/spacing.h"
 #include "tests/engine/document_fixture.h"
 
 namespace engine {
@@ -28,6 +29,26 @@ TEST(Bands, FloatsAndListLevelsMoveTheEdges)
     bands.SetListLevel(300, 1);
     EXPECT_EQ(bands.LeftEdgeAt(300), 35);
     EXPECT_EQ(bands.FloatsBottom(), 299);
+}
+
+TEST_F(TextLayout, SpacesScaleWithTheDefaultSize)
+{
+    const auto heightsAt = [&](int points) {
+        document.Defaults.FontSize = points;
+        std::vector<std::unique_ptr<TSectionBase>> blocks;
+        blocks.push_back(std::make_unique<TParagraphSpace>());
+        blocks.push_back(std::make_unique<THorzLine>());
+        for (const int level : {-1, 0, 1, 2, 3, 4, 5, 6, 7})
+            blocks.push_back(std::make_unique<THeadingSpace>(level));
+        std::vector<int> heights;
+        for (const auto& block : blocks) {
+            block->RescaleSpacing(document);
+            heights.push_back(block->BlockHeight);
+        }
+        return heights;
+    };
+    EXPECT_THAT(heightsAt(12), ElementsAre(14, 20, 8, 8, 16, 12, 10, 8, 6, 4, 8));
+    EXPECT_THAT(heightsAt(13), ElementsAre(15, 22, 9, 9, 17, 13, 11, 9, 7, 4, 9));
 }
 
 TEST_F(TextLayout, BreaksLines)

@@ -83,6 +83,11 @@ TEST(Tokenizer, DecodesCharacterReferences)
         {"&#7;&#300;&#0;", "\1|\1|\1|"},
         {"&#0065;", "&#0065|;|"},
         {"&#;&#x41;&", "&#;|&#|x41;|&|"},
+        {"&quot;&lt;&gt;&copy;&reg;", "\"|<|>|\xA9|\xAE|"},
+        {"&ETH;&Ouml;&Oslash;&THORN;&szlig;", "\xD0|\xD6|\xD8|\xDE|\xDF|"},
+        {"&eth;&ouml;&oslash;&thorn;", "\xF0|\xF6|\xF8|\xFE|"},
+        // Codes 215 and 247 have no name, and names are matched with their case.
+        {"&times;&divide;&Eth;&NBSP;", "&times;|&divide;|&Eth;|&NBSP;|"},
     };
     for (const auto& [page, texts] : cases)
         EXPECT_EQ(textsOf(page), texts) << page;

@@ -48,6 +48,23 @@ TEST_F(ViewLoading, AFailedLoadLeavesTheViewerUsable)
     EXPECT_TRUE(view->FindInDocument("shown", true));
 }
 
+TEST_F(ViewLoading, ReadsLongLinesAndLargeBuffersWhole)
+{
+    const QByteArray line = QByteArray("word ").repeated(200) + "tail<a name=end>";
+    view->OpenHtmlFile(write("long.htm", line + "\r\n" + line));
+    EXPECT_TRUE(view->FindInDocument("tail", true));
+    EXPECT_TRUE(view->ScrollToName("end"));
+
+    view->ShowHtmlStrings({QString::fromLatin1(line), "last"});
+    EXPECT_TRUE(view->FindInDocument("last", true));
+
+    const QByteArray large = numberedLines(5000);
+    ASSERT_GT(large.size(), 65'536);
+    view->ShowHtmlBuffer(large);
+    EXPECT_TRUE(view->ScrollToName("line5000"));
+    EXPECT_TRUE(view->FindInDocument("line5000", true));
+}
+
 TEST_F(ViewLoading, WarnsOnceForEachDocument)
 {
     QList<bool> processing;
