@@ -132,9 +132,17 @@ void showPage(const QByteArray& input)
     for (int y = -5; y <= height + 5; y += step) {
         for (int x = -5; x <= 620; x += 31) {
             document.LinkAtPoint({x, y});
-            if (const auto caret = document.IndexAtPoint({x, y}))
+            if (const auto caret = document.IndexAtPoint({x, y})) {
+                require(caret->index >= 0 && caret->index <= document.TextLength,
+                        "a point gives a place in the text");
                 document.PointOfIndex(caret->index);
+            }
         }
+    }
+
+    for (const int number : info.AnchorList) {
+        const std::optional<int> top = document.topOfSection(number);
+        require(!top || (*top >= 0 && *top <= height), "an anchor leads into the page");
     }
 
     for (const char* word : {"a", "the", "<", "&"}) {
