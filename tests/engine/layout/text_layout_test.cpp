@@ -51,6 +51,19 @@ TEST_F(TextLayout, SpacesScaleWithTheDefaultSize)
     EXPECT_THAT(heightsAt(13), ElementsAre(15, 22, 9, 9, 17, 13, 11, 9, 7, 4, 9));
 }
 
+TEST_F(TextLayout, FindsTheBlockAtAHeight)
+{
+    EXPECT_EQ(load("a<p>b"), 46);
+    const std::pair<int, std::optional<int>> cases[] = {
+        {-1, 0}, {0, 0}, {15, 0}, {16, 1}, {29, 1}, {30, 2}, {45, 2}, {46, std::nullopt}};
+    for (const auto& [y, block] : cases)
+        EXPECT_EQ(document.BlockAtY(y), block) << y;
+    EXPECT_EQ(document.HeightBefore(0), 0);
+    EXPECT_EQ(document.HeightBefore(1), 16);
+    EXPECT_EQ(document.HeightBefore(2), 30);
+    EXPECT_EQ(document.HeightBefore(9), 30);
+}
+
 TEST_F(TextLayout, BreaksLines)
 {
     const PageCase cases[] = {
