@@ -70,7 +70,9 @@ TEST_F(MainWindow, ReportsPagesItCannotOpen)
     main->OpenHTM(path("folder.htm"));
     run(Open);
     EXPECT_THAT(desktop.takeMessages(),
-                ElementsAre("MISSING.HTM not exists", "FOLDER.HTM not exists"));
+                ElementsAre("MISSING.HTM not exists", "FOLDER.HTM not exists\nCannot open file " +
+                                                          path("folder.htm") +
+                                                          ": Not a regular file"));
 
     main->OpenHTM(write("large.htm", QByteArray(32701, 'x')));
     EXPECT_EQ(desktop.takeMessages().value(0),
