@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
 
 namespace platform {
 namespace {
@@ -119,8 +120,15 @@ FileWriter::FileWriter(const QString& name) : m_file(resolvePath(name))
 void FileWriter::write(QByteArrayView bytes)
 {
     checkInjectedFault();
-    if (!bytes.isEmpty() && m_file.write(bytes.data(), bytes.size()) != bytes.size())
-        fail(m_file.errorString());
+    if (bytes.isEmpty())
+        return;
+    errno = 0;
+    if (m_file.write(bytes.data(), bytes.size()) == bytes.size())
+        return;
+    // A write that the system cuts short, as on a full disk, sets no error of the file's own.
+    const int reason = errno;
+    fail(m_file.error() == QFileDevice::NoError && reason != 0 ? qt_error_string(reason)
+                                                               : m_file.errorString());
 }
 
 void FileWriter::makeExecutable()

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -92,6 +94,22 @@ QString withDefaultExtension(const QString& path, const FileRequest& request)
     return path + u'.' + request.defaultExtension;
 }
 
+/// Qt's dialog gives sizes, kinds and dates room for shorter texts than its own.
+void showWholeDetails(QFileDialog& dialog)
+{
+    constexpr QSize roomyDialog(820, 480);
+    constexpr int firstDetail = 1; // Behind the names.
+    dialog.resize(dialog.sizeHint().expandedTo(roomyDialog));
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    QHeaderView& header = *details->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = firstDetail; column < header.count(); ++column)
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 Answer QtDesktop::messageBox(const Message& message)
@@ -137,6 +155,7 @@ std::optional<FileChoice> QtDesktop::chooseFiles(const FileRequest& request)
     QFileDialog dialog(dialogParent(), request.title.isEmpty() ? defaultTitle : request.title,
                        folder);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    showWholeDetails(dialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(fileMode(request.mode));
     dialog.setNameFilters(filters);

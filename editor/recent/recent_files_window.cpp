@@ -21,8 +21,9 @@ constexpr int buttonWidth = 84;
 } // namespace
 
 TrecFiles::TrecFiles(QWidget* parent)
-    : QDialog(parent, Qt::Tool), recentFiles(new QListWidget(this)),
-      m_buttonPanel(new QWidget(this)),
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      recentFiles(new QListWidget(this)), m_buttonPanel(new QWidget(this)),
       OpenBtn(addButton("OpenBtn", "Open", "Open selecte file", &TrecFiles::OpenBtnClick)),
       CancelBtn(addButton("CancelBtn", "Cancel", {}, &TrecFiles::CancelBtnClick)),
       ClearBtn(addButton("ClearBtn", "Clear", "Clear list", &TrecFiles::ClearBtnClick))

@@ -1,20 +1,41 @@
 #include "editor/window/page_file.h"
 
 #include "platform/desktop.h"
+#include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/programs.h"
 #include "platform/text.h"
 #include "shared/utilities.h"
 
+#include <QFileInfo>
+
 namespace editor {
 
 using namespace platform;
 
+namespace {
+
+/// For something of that name that is there but cannot be read, such as a folder, the reason on
+/// a line of its own.
+QString whyUnreadable(const QString& path)
+{
+    if (!QFileInfo::exists(resolvePath(path)))
+        return {};
+    try {
+        openForReading(path);
+    } catch (const FileError& error) {
+        return u'\n' + QString(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
 std::optional<QString> readPageForEditing(const QString& path)
 {
     if (!shared::FileAvailable(path)) {
-        showWarning(ansiUpper(fileNamePart(path)) + " not exists");
+        showWarning(ansiUpper(fileNamePart(path)) + " not exists" + whyUnreadable(path));
         return std::nullopt;
     }
     if (const qint64 size = shared::FileLength(path); size > pageSizeLimit) {

@@ -12,6 +12,20 @@ constexpr int pointSize = 10;
 constexpr int tabWidth = 8;
 constexpr QLatin1String indent("     ");
 
+/// The printer's text engine scales tab stops by its resolution; in a font of fixed pitch, spaces
+/// up to the next stop give the memo's columns exactly.
+QString withoutTabs(const QString& line)
+{
+    QString expanded;
+    for (const QChar character : line) {
+        if (character == u'\t')
+            expanded += QString(tabWidth - expanded.size() % tabWidth, u' ');
+        else
+            expanded += character;
+    }
+    return expanded;
+}
+
 /// Prints lines down the paper and starts a new page when one is full.
 class LinePrinter {
 public:
@@ -21,12 +35,11 @@ public:
           m_paper(printer.device().pageRect(QPrinter::DevicePixel).size())
     {
         m_wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_wrapping.setTabStopDistance(tabWidth * QFontMetricsF(m_font).horizontalAdvance(u' '));
     }
 
     void print(const QString& line)
     {
-        QTextLayout layout(line, m_font, &m_printer.device());
+        QTextLayout layout(withoutTabs(line), m_font, &m_printer.device());
         layout.setTextOption(m_wrapping);
         layout.beginLayout();
         for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())

@@ -72,8 +72,14 @@ TEST_F(Files, AWriteThatTheSystemCutsShortIsAFailure)
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit small{100, before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(writeFile("page.htm", QByteArray(1000, 'x')), FileError);
+    std::string reason;
+    try {
+        writeFile("page.htm", QByteArray(100000, 'x'));
+    } catch (const FileError& error) {
+        reason = error.what();
+    }
     setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_THAT(reason, testing::EndsWith("File too large"));
     EXPECT_EQ(read("page.htm"), "old");
 }
 

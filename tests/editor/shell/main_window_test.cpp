@@ -1,3 +1,4 @@
+#include "editor/file_chooser.h"
 #include "editor/shell/workspace.h"
 #include "platform/file_names.h"
 #include "platform/text.h"
@@ -59,6 +60,39 @@ TEST_F(MainWindow, OpensTheStartPageAndSavesItWithExactlyTheTypedCharacter)
     EXPECT_EQ(read("Some/Mixed.HTM"), "x" + page);
 }
 
+TEST_F(MainWindow, StartsInThePublicationStyle)
+{
+    start();
+    EXPECT_TRUE(main->action(Publication1).isVisible());
+    EXPECT_FALSE(main->action(muestraTags).isVisible() || main->action(Schar).isVisible());
+    EXPECT_TRUE(main->action(Characterset1).isVisible());
+    EXPECT_FALSE(main->menu(ViewMenu).actions().contains(&main->action(StyleTags1)));
+    EXPECT_TRUE(main->action(StyleTags1).isEnabled());
+}
+
+TEST_F(MainWindow, TheFileChooserAsksAboutAMissingFileAndFoldsOnlyWhatStaysTheSameFile)
+{
+    start();
+    write("Book/Only.HTM", "");
+    write("Book/Two.htm", "");
+    write("Book/two.htm", "");
+    const std::pair<const char*, Answer> cases[] = {{"Book/Only.HTM", Answer::Cancel},
+                                                    {"Book/Two.htm", Answer::Cancel},
+                                                    {"Book/New.HTM", Answer::Yes},
+                                                    {"Book/New.HTM", Answer::Cancel}};
+    QStringList chosen;
+    for (const auto& [name, answer] : cases) {
+        desktop.willChoose(path(name));
+        desktop.answers = {answer};
+        chosen << OPENDia("Pages|*.htm");
+    }
+    EXPECT_THAT(chosen, ElementsAre(path().toLower() + "book/only.htm", path("Book/Two.htm"),
+                                    path().toLower() + "book/new.htm", "cancel"));
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("File not exists. Continue?", "File not exists. Continue?"));
+    EXPECT_EQ(desktop.fileRequests.at(0).defaultExtension, "htm");
+}
+
 TEST_F(MainWindow, ReportsPagesItCannotOpen)
 {
     start("nowhere/page.htm");
@@ -70,7 +104,9 @@ TEST_F(MainWindow, ReportsPagesItCannotOpen)
     main->OpenHTM(path("folder.htm"));
     run(Open);
     EXPECT_THAT(desktop.takeMessages(),
-                ElementsAre("MISSING.HTM not exists", "FOLDER.HTM not exists"));
+                ElementsAre("MISSING.HTM not exists", "FOLDER.HTM not exists\nCannot open file " +
+                                                          path("folder.htm") +
+                                                          ": Not a regular file"));
 
     main->OpenHTM(write("large.htm", QByteArray(32701, 'x')));
     EXPECT_EQ(desktop.takeMessages().value(0),

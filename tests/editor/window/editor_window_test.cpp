@@ -171,6 +171,16 @@ TEST_F(EditorWindow, PrintsEveryWordOfTheSourceOverSeveralPages)
     EXPECT_EQ(pages.join(u' ').simplified(), QString(page).simplified());
 }
 
+TEST_F(EditorWindow, PrintsEachSourceLineIndentedWithItsTabsAtEveryEighthColumn)
+{
+    openPage("a.htm", "one\r\n\ttwo\r\nab\tthree\r\n");
+    desktop.willPrintTo("out.pdf");
+    run(Print);
+    // The text comes out without the margin that all its lines share.
+    const QStringList lines = support::pdfPages(path("out.pdf")).value(0).split(u'\n');
+    EXPECT_THAT(lines.mid(0, 3), ElementsAre("one", "   two", "ab three"));
+}
+
 TEST_F(EditorWindow, FontAndBackgroundGoToThisWindowAndLaterOnes)
 {
     const Memo& earlier = openPage("a.htm", "").Memo1();
