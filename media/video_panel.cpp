@@ -49,6 +49,8 @@ void fillWithAccent(QWidget* widget)
     colors.setColor(QPalette::Button, Accent);
     colors.setColor(QPalette::WindowText, Qt::white);
     widget->setPalette(colors);
+    // Unset, the role would be that of the parent: the slider's is the white of a text field.
+    widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
 }
 

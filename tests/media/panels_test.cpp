@@ -64,6 +64,23 @@ TEST_F(Panels, TheKnobStaysInsideTheSlider)
     EXPECT_THAT(desktop.takeMessages(), testing::IsEmpty());
 }
 
+TEST_F(Panels, TheKnobShowsThePlayedShare)
+{
+    video.showAt({0, 0, 263, 100});
+    const auto knobColor = [&] {
+        const QWidget* knob = part("control");
+        return part("slider")->grab().toImage().pixelColor(knob->geometry().center());
+    };
+    const QColor disabled = knobColor();
+    EXPECT_NE(disabled, part("slider")->grab().toImage().pixelColor(150, 10)) << "without a clip";
+
+    video.showClipOpen();
+    video.showProgress(50);
+    EXPECT_EQ(part("control")->x(), 100);
+    EXPECT_NE(knobColor(), disabled);
+    EXPECT_EQ(knobColor(), part("captionAvis")->grab().toImage().pixelColor(150, 7));
+}
+
 TEST(SliderTarget, HoldsForClipsOfAnyLength)
 {
     EXPECT_EQ(sliderTarget(8'004, 25), 2'000);
