@@ -118,10 +118,14 @@ bool WindowPreview::canGoForward() const
 
 void WindowPreview::goBack()
 {
-    stepHistory(+1);
-    if (canGoForward())
+    if (m_editor.Viewer().CurrentHistoryEntry() + 1 < m_editor.Viewer().HistoryFiles().size()) {
+        stepHistory(+1);
         return;
-    // The page that the first link was followed from came from memory and is not in the history.
+    }
+    if (!m_editor.showsRendering())
+        render();
+    // Beyond the oldest entry lies the page that the first link was followed from: it came from
+    // memory and is not in the history.
     if (hasFile())
         showPage([this] { m_editor.Viewer().OpenHtmlFile(m_editor.nombre); });
     else

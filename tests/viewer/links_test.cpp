@@ -1,11 +1,11 @@
 #include "engine/view/page_view.h"
 #include "media/playback.h"
+#include "tests/support/link_clicks.h"
 #include "tests/support/media_files.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/page/status_panel.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -30,34 +30,23 @@ protected:
 
     static QByteArray lines(int count) { return QByteArray("<br>line").repeated(count); }
 
-    static QByteArray anchor(const QString& link, const QByteArray& text)
-    {
-        const QByteArray quote = link.contains(u'"') ? "'" : "\"";
-        return "<a href=" + quote + link.toLatin1() + quote + ">" + text + "</a>";
-    }
-
     /// Shows a page whose first character belongs to `link`, or whose whole top does.
     void showLink(const QString& link, bool wholeTop = false) const
     {
         const QByteArray text = wholeTop ? QByteArray("word ").repeated(1500) : "link";
-        write("links.htm",
-              "<title>Links</title>" + anchor(link, text) + lines(80) + "<a name=end>End</a>");
+        write("links.htm", "<title>Links</title>" + support::anchorTo(link, text) + lines(80) +
+                               "<a name=end>End</a>");
         window().cargarFileHTML("links.htm", false);
     }
 
     void mouse(QEvent::Type type, QPoint point) const
     {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-        QMouseEvent event(type, point, point, button, held, {});
+        QMouseEvent event(type, point, point, button, button, {});
         QApplication::sendEvent(window().viewer->PaintPanel(), &event);
     }
 
-    void click(QPoint point) const
-    {
-        mouse(QEvent::MouseButtonPress, point);
-        mouse(QEvent::MouseButtonRelease, point);
-    }
+    void click(QPoint point) const { support::clickAt(window().viewer->PaintPanel(), point); }
 
     void follow(const QString& link) const
     {
@@ -154,19 +143,9 @@ TEST_F(Links, ANoteOpensAboveThePressPointWithinTheWindow)
 
 TEST_F(Links, OnlyALocalExeStartsAndItsParametersAreArguments)
 {
-    for (const char* program : {"calc.exe", "a.exe"}) {
-        write(program, "#!/bin/sh\n");
-        QFile(path(program)).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    follow("calc.exe /x \"a b\" ;rm");
-    EXPECT_THAT(desktop.launched, ElementsAre(QStringList{path("calc.exe"), "/x", "a b", ";rm"}));
-    desktop.launched.clear();
-
-    for (const char* link : {"rm -rf x a.exe", "http://example.org/a.exe", "Try a.exe now.POP"})
-        follow(link);
-    EXPECT_THAT(desktop.launched, IsEmpty());
-    EXPECT_TRUE(part("popUpPanel")->isVisible());
-    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+    support::expectOnlyLocalProgramsStart(path(), desktop,
+                                          [this](const QString& link) { follow(link); });
+    EXPECT_TRUE(part("popUpPanel")->isVisible()) << "the note";
 }
 
 TEST_F(Links, VideoAndSoundStopAtTheNextLinkOrPage)
@@ -199,8 +178,9 @@ class ScrambledLinks : public Links {
 protected:
     void SetUp() override
     {
-        writePublication({anchor("p2.htm#part", "link"), "Body 2" + lines(60) + "<a name=part>"},
-                         {}, Pages::Scrambled);
+        writePublication(
+            {support::anchorTo("p2.htm#part", "link"), "Body 2" + lines(60) + "<a name=part>"}, {},
+            Pages::Scrambled);
         start();
     }
 };

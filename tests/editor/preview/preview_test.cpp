@@ -1,0 +1,280 @@
+#include "editor/preview/preview_commands.h"
+#include "editor/shell/workspace.h"
+#include "engine/view/page_view.h"
+#include "platform/file_names.h"
+#include "shared/utilities.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/link_clicks.h"
+#include "tests/support/media_files.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+namespace editor {
+namespace {
+
+using enum Command;
+using platform::Answer;
+using support::eventually;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr QPoint firstLetter{13, 8};
+
+class Preview : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        start();
+        new PreviewCommands(*main);
+    }
+
+    Tedicion& editor() const { return *main->ActiveEditor(); }
+    QString caption() const { return editor().windowTitle(); }
+    QWidget* part(const char* name) const { return editor().findChild<QWidget*>(name); }
+    bool enabled(Command command) const { return main->action(command).isEnabled(); }
+    const media::Playback& playback() const
+    {
+        return main->findChild<PreviewCommands*>()->playback();
+    }
+
+    /// Whether the rendering holds the text.
+    bool shows(const QString& text) const { return editor().Viewer().FindInDocument(text, false); }
+
+    static QByteArray page(const char* title, const QByteArray& body)
+    {
+        return "<title>" + QByteArray(title) + "</title>" + body;
+    }
+
+    void click(QPoint point) const { support::clickAt(editor().Viewer().PaintPanel(), point); }
+
+    /// Renders a new page that begins with `link` and clicks it.
+    void follow(const QString& link)
+    {
+        if (!main->ActiveEditor())
+            run(New);
+        if (editor().showsRendering())
+            run(Render);
+        editor().load(QString::fromLatin1(support::anchorTo(link)));
+        run(Render);
+        click(firstLetter);
+    }
+};
+
+TEST_F(Preview, ARenderingShowsTheSelectionOrTheWholePage)
+{
+    const QByteArray source = page("Page A", "first <b>second</b>");
+    Tedicion& window = openPage("a.htm", source);
+    memo().select(source.indexOf("<b>"), 13);
+    run(Render);
+    EXPECT_TRUE(window.showsRendering());
+    EXPECT_TRUE(shows("second"));
+    EXPECT_FALSE(shows("first"));
+    EXPECT_FALSE(enabled(PasteBtn) || enabled(CopyBtn) || enabled(linkHTML));
+
+    run(Render);
+    EXPECT_FALSE(window.showsRendering());
+    EXPECT_EQ(caption(), path("a.htm"));
+    memo().select(0, 0);
+    run(Render);
+    EXPECT_TRUE(shows("first"));
+    EXPECT_EQ(caption(), "Page A");
+    run(Render);
+    EXPECT_EQ(memo().text(), source);
+    EXPECT_FALSE(window.isModified());
+    EXPECT_TRUE(enabled(linkHTML));
+}
+
+TEST_F(Preview, AnotherWindowPreviewsTheWindowActiveBefore)
+{
+    const QByteArray source = page("Page A", "first <b>second</b>");
+    Tedicion& first = openPage("a.htm", source);
+    openPage("b.htm", page("Page B", "other"));
+    main->workspace().activate(first);
+
+    run(display);
+    Tedicion& whole = editor();
+    EXPECT_NE(&whole, &first);
+    EXPECT_TRUE(whole.showsRendering());
+    EXPECT_EQ(caption(), "Page A");
+    EXPECT_EQ(whole.Memo1().text(), source);
+    EXPECT_EQ(whole.nombre, first.nombre);
+
+    main->workspace().activate(first);
+    memo().select(source.indexOf("<b>"), 13);
+    run(display);
+    Tedicion& fragment = editor();
+    EXPECT_TRUE(shows("second") && !shows("first"));
+    EXPECT_EQ(fragment.Memo1().text(), "<b>second</b>");
+    run(Render);
+    EXPECT_EQ(caption(), fragment.objectName());
+
+    // Only a name that the author chooses may receive the fragment.
+    desktop.willChoose(path("part.htm"));
+    EXPECT_TRUE(fragment.Grabar1Click());
+    EXPECT_EQ(read("part.htm"), "<b>second</b>");
+    EXPECT_EQ(read("a.htm"), source);
+    EXPECT_EQ(desktop.fileRequests.size(), 1);
+}
+
+TEST_F(Preview, ANewPageStaysUnnamedThroughItsRendering)
+{
+    run(New);
+    const QString name = editor().nombre;
+    const QString before = caption();
+    run(Render);
+    EXPECT_EQ(caption(), "Put your title here");
+    run(Render);
+    EXPECT_EQ(caption(), before);
+    EXPECT_EQ(editor().nombre, name);
+    EXPECT_TRUE(platform::extensionPart(name).isEmpty());
+}
+
+TEST_F(Preview, ReturningToTheSourceOfAFollowedPageKeepsUnsavedEdits)
+{
+    const QByteArray target = page("Page B", "the target");
+    write("b.htm", target);
+    write("big.htm", QByteArray(40'000, 'x'));
+    const QByteArray source =
+        page("Page A", support::anchorTo("b.htm") + support::anchorTo("big.htm"));
+    Tedicion& window = openPage("a.htm", source);
+    memo().select(source.size(), 0);
+    type("X");
+
+    run(Render);
+    click(firstLetter);
+    EXPECT_EQ(caption(), "Page B");
+    run(Render);
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre("Save the changes to a.htm?"));
+    EXPECT_EQ(memo().text(), source + "X");
+    EXPECT_EQ(window.nombre, path("a.htm"));
+    EXPECT_EQ(caption(), path("a.htm"));
+
+    run(Render);
+    click(firstLetter);
+    desktop.answers = {Answer::No};
+    run(Render);
+    desktop.takeMessages();
+    EXPECT_EQ(memo().text(), target);
+    EXPECT_EQ(window.nombre, path("b.htm"));
+    EXPECT_EQ(caption(), path("b.htm"));
+    EXPECT_FALSE(window.isModified());
+    EXPECT_EQ(read("a.htm"), source);
+
+    // A page too long for the memo is not taken over.
+    window.load(QString::fromLatin1(source));
+    window.setPath(path("a.htm"));
+    run(Render);
+    click(firstLetter + QPoint(30, 0));
+    run(Render);
+    EXPECT_EQ(memo().text(), source);
+    EXPECT_EQ(window.nombre, path("a.htm"));
+    const QStringList messages = desktop.takeMessages();
+    EXPECT_TRUE(!messages.isEmpty() && messages[0].startsWith("Maximum allowable file lenght"));
+}
+
+TEST_F(Preview, BackAndForwardWalkThroughTheFollowedPages)
+{
+    write("b.htm", page("Page B", support::anchorTo("c.htm")));
+    write("c.htm", page("Page C", "end"));
+    openPage("a.htm", page("Page A", support::anchorTo("b.htm")));
+    run(Render);
+    EXPECT_FALSE(enabled(backButton) || enabled(fwdButton));
+    click(firstLetter);
+    click(firstLetter);
+    EXPECT_EQ(caption(), "Page C");
+    EXPECT_TRUE(enabled(backButton));
+    EXPECT_FALSE(enabled(fwdButton));
+
+    run(backButton);
+    EXPECT_EQ(caption(), "Page B");
+    EXPECT_TRUE(enabled(fwdButton));
+    run(fwdButton);
+    EXPECT_EQ(caption(), "Page C");
+    EXPECT_FALSE(enabled(fwdButton));
+
+    // Beyond the oldest page lies the one that the first link was followed from.
+    run(backButton);
+    run(backButton);
+    EXPECT_EQ(caption(), "Page A");
+    run(Render);
+    EXPECT_EQ(caption(), path("a.htm"));
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+}
+
+TEST_F(Preview, ANoteIsCentredAndGoesAtAClickOrAKey)
+{
+    follow("A short sentence, and no more.POP");
+    QWidget* note = part("popUp");
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(part("PopText")->width(), 220);
+    EXPECT_EQ(note->height(), part("PopText")->height() + 9);
+    const QSize room = editor().client().size() - note->size();
+    EXPECT_EQ(note->pos(), QPoint(shared::RoundToInt(room.width() / 2.0),
+                                  shared::RoundToInt(room.height() / 2.0)));
+
+    QTest::keyClick(&editor().Viewer(), Qt::Key_Shift);
+    EXPECT_FALSE(note->isVisible());
+    click(firstLetter);
+    QTest::mouseClick(part("PopText"), Qt::LeftButton);
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(Preview, OnlyALocalExeStartsAndItsParametersAreArguments)
+{
+    support::expectOnlyLocalProgramsStart(path(), desktop,
+                                          [this](const QString& link) { follow(link); });
+    EXPECT_TRUE(part("popUp")->isVisible()) << "the note";
+}
+
+TEST_F(Preview, VideoAndSoundPlayInTheWindowUntilTheSourceReturns)
+{
+    write("clip.avi", support::aviFile(QList<QColor>(30, Qt::red), 1000));
+    follow("10,20,160,120,clip.avi");
+    QWidget* video = part("avis");
+    EXPECT_TRUE(video->isVisible());
+    EXPECT_EQ(video->geometry(), QRect(10, 20, 166, 167));
+    EXPECT_EQ(video->parentWidget(), &editor().client());
+    EXPECT_TRUE(eventually([&] { return playback().player().position() > 0; }));
+    run(Render);
+    EXPECT_FALSE(video->isVisible() || playback().player().isOpen());
+
+    follow("0,0,64,48,gone.avi");
+    EXPECT_FALSE(video->isVisible());
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre("File not found: gone.avi"));
+
+    follow("SRC='gone.wav");
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre("File not found: GONE.WAV"));
+
+    // Here a sound is heard once even when its link asks for more.
+    write("tone.wav", support::waveFile(2000));
+    follow("SRC=tone.wav LOOP=INFINITE.wav");
+    EXPECT_TRUE(playback().MediaPlaying());
+    EXPECT_TRUE(eventually([&] { return !playback().MediaPlaying(); }));
+
+    follow("10,20,160,120,clip.avi");
+    editor().closeUnasked();
+    EXPECT_FALSE(playback().AviPanelOpen() || playback().player().isOpen());
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+}
+
+TEST_F(Preview, ASubmittedFormIsListedInANewWindow)
+{
+    openPage("form.htm", "<form action=go.cgi method=post><input name=a value=1>"
+                         "<input name=b value=two><input type=submit value=Send></form>");
+    run(Render);
+    auto* send = editor().Viewer().findChild<QPushButton*>();
+    ASSERT_NE(send, nullptr);
+    const int windows = main->workspace().editors().size();
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return main->workspace().editors().size() > windows; }));
+    EXPECT_TRUE(editor().objectName().startsWith("FormSubmit"));
+    EXPECT_EQ(caption(), editor().objectName());
+    EXPECT_EQ(memo().lines(),
+              QStringList({"     Action: go.cgi", "     Method: Post", "a=1", "b=two"}));
+    EXPECT_EQ(editor().nombre, Tedicion::noPath);
+}
+
+} // namespace
+} // namespace editor
