@@ -7,6 +7,7 @@
 #include "tests/support/sandbox.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 using namespace media;
 using support::eventually;
@@ -168,6 +169,46 @@ TEST_F(Playing, AVideoThatCannotPlayLeavesItsPanelWithThePicture)
     write("headless.avi", clip);
     click("PlayVideo");
     EXPECT_TRUE(shows(Qt::red));
+}
+
+TEST_F(Playing, AClipWithoutFramesOrCodecIsReportedOnce)
+{
+    QByteArray unknownCodec = support::aviFile({Qt::red, Qt::green}, 100);
+    const QByteArray plainFormat = QByteArray::fromHex("280000001000000010000000010018000000000");
+    unknownCodec.replace("vidsDIB ", "vidsXV99")
+        .replace(plainFormat, plainFormat.chopped(4) + "XV99");
+    write("empty.avi", support::aviFile({}, 100));
+    write("unknown.avi", unknownCodec);
+    for (const QString file : {"empty.avi", "unknown.avi"}) {
+        playback.OpenVideoPanel(*panel, "0,0,64,48," + file);
+        ASSERT_TRUE(complains());
+        // Play tries again, and that too ends with one message.
+        click("PlayVideo");
+        QTest::qWait(1500);
+        const QStringList messages = desktop.takeMessages();
+        EXPECT_EQ(messages.size(), 2) << qPrintable(file);
+        EXPECT_TRUE(messages[0].contains(file)) << qPrintable(messages[0]);
+        EXPECT_FALSE(playback.MediaPlaying());
+        EXPECT_TRUE(panel->isVisible());
+    }
+}
+
+TEST_F(Playing, AClipOfNoLengthShowsAPercentageAndStops)
+{
+    write("instant.avi", support::aviFile({Qt::red}, 0));
+    playback.OpenVideoPanel(*panel, "0,0,64,48,instant.avi");
+    ASSERT_TRUE(shows(Qt::red));
+    drag(part("control"), {30, 0});
+    QTest::qWait(1500);
+    const QString caption = panel->findChild<QLabel*>("captionAvis")->text();
+    EXPECT_TRUE(caption.isEmpty() ||
+                QRegularExpression(QRegularExpression::anchoredPattern("(\\d|[1-9]\\d|100) %"))
+                    .match(caption)
+                    .hasMatch())
+        << qPrintable(caption);
+    click("stopVideo");
+    EXPECT_FALSE(playback.MediaPlaying());
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
 }
 
 TEST_F(Playing, AWindowMayCloseWhileItsVideoOpensOrPlays)
