@@ -116,6 +116,13 @@ TEST_F(Preview, AnotherWindowPreviewsTheWindowActiveBefore)
     EXPECT_EQ(read("part.htm"), "<b>second</b>");
     EXPECT_EQ(read("a.htm"), source);
     EXPECT_EQ(desktop.fileRequests.size(), 1);
+
+    // A caption that shows the title is no path.
+    main->workspace().activate(first);
+    memo().select(0, 0);
+    run(Render);
+    run(display);
+    EXPECT_EQ(editor().nombre, path("a.htm"));
 }
 
 TEST_F(Preview, ANewPageStaysUnnamedThroughItsRendering)
