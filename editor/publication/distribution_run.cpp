@@ -1,6 +1,7 @@
 #include "editor/publication/distribution_run.h"
 
 #include "editor/publication/page_scrambler.h"
+#include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -208,7 +209,13 @@ QString DistributionRun::sourcePath(const QString& entry) const
 
 bool DistributionRun::copyProgramFile(const QString& name, const QString& targetName) const
 {
-    return shared::CopyFileTo(platform::programFolder() + name, m_targetFolder + targetName);
+    try {
+        // The installer starts as a program, whatever the bits of the file it was copied from.
+        platform::copyProgram(platform::programFolder() + name, m_targetFolder + targetName);
+        return true;
+    } catch (const platform::FileError&) {
+        return false;
+    }
 }
 
 void DistributionRun::tell(MessageKind kind, const QString& text) const
