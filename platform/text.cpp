@@ -125,7 +125,8 @@ QStringList splitLines(QStringView text)
     while (!text.isEmpty()) {
         const qsizetype end = text.indexOf(u'\n');
         if (end < 0) {
-            lines << text.toString();
+            // A file cut between the two characters of its last line end.
+            lines << (text.endsWith(u'\r') ? text.chopped(1) : text).toString();
             break;
         }
         const QStringView line = text.first(end);

@@ -1,11 +1,12 @@
 #include "editor/publication/distribution_run.h"
 
-#include "editor/publication/link_scan.h"
 #include "editor/publication/page_scrambler.h"
+#include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shared/formats/setup_list.h"
+#include "shared/link_scan.h"
 #include "shared/utilities.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void DistributionRun::addLinkedFiles(const QString& page)
         tell(MessageKind::Warning, "Missing file:  in " + page);
         return;
     }
-    std::vector<LinkedFile> files;
+    std::vector<shared::LinkedFile> files;
     try {
         const auto input = platform::openForReading(sourcePath(page));
         const QByteArray text = input->readAll();
@@ -122,7 +123,7 @@ void DistributionRun::addLinkedFiles(const QString& page)
         }
         // An editor window that became active after a message has made its own folder current.
         platform::changeFolder(m_sourceFolder);
-        files = findLinkedFiles(text);
+        files = shared::findLinkedFiles(text);
     } catch (const std::exception&) {
         tell(MessageKind::Error, "Aborted: Error in file: " + page);
     }
@@ -208,7 +209,13 @@ QString DistributionRun::sourcePath(const QString& entry) const
 
 bool DistributionRun::copyProgramFile(const QString& name, const QString& targetName) const
 {
-    return shared::CopyFileTo(platform::programFolder() + name, m_targetFolder + targetName);
+    try {
+        // The installer starts as a program, whatever the bits of the file it was copied from.
+        platform::copyProgram(platform::programFolder() + name, m_targetFolder + targetName);
+        return true;
+    } catch (const platform::FileError&) {
+        return false;
+    }
 }
 
 void DistributionRun::tell(MessageKind kind, const QString& text) const

@@ -9,10 +9,19 @@
 
 namespace editor {
 
-void encArchi(const QString& source, const QString& target)
+namespace {
+
+void requireTwoFiles(const QString& source, const QString& target)
 {
     if (platform::sameFile(source, target))
         throw platform::FileError("Cannot encrypt a file onto itself: " + source);
+}
+
+} // namespace
+
+void encArchi(const QString& source, const QString& target)
+{
+    requireTwoFiles(source, target);
     platform::writeFile(target, shared::HteCipher::scramble(platform::readFile(source)));
 }
 
@@ -25,6 +34,8 @@ void saveEncryptedCopy(const QString& source)
     if (!choice)
         return;
     const QString target = platform::changeExtension(choice->paths.front(), scrambledExtension);
+    // Refused before the author is asked to give the file up.
+    requireTwoFiles(source, target);
     if (mayOverwrite(target))
         encArchi(source, target);
 }

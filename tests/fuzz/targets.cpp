@@ -1,6 +1,5 @@
 #include "tests/fuzz/targets.h"
 
-#include "editor/publication/link_scan.h"
 #include "engine/builder/parse_html.h"
 #include "engine/model/clip_buffer.h"
 #include "engine/model/document.h"
@@ -14,6 +13,7 @@
 #include "platform/text.h"
 #include "shared/formats/publication_file.h"
 #include "shared/formats/setup_list.h"
+#include "shared/link_scan.h"
 #include "shared/links.h"
 
 #include <QPainter>
@@ -74,7 +74,7 @@ void readSetupList(const QByteArray& input)
 
 void scanLinks(const QByteArray& input)
 {
-    for (const editor::LinkedFile& file : editor::findLinkedFiles(input))
+    for (const shared::LinkedFile& file : shared::findLinkedFiles(input))
         require(!file.name.isEmpty(), "a linked file has a name");
 }
 

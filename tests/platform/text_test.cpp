@@ -30,6 +30,7 @@ TEST(Text, CaseConversionStaysInsideTheCodePage)
 TEST(Text, LinesEndInCrLfOrLf)
 {
     EXPECT_EQ(splitLines(u"a\r\nb\n\r\nc\rd"), (QStringList{"a", "b", "", "c\rd"}));
+    EXPECT_EQ(splitLines(u"a\r\nb\r"), (QStringList{"a", "b"}));
     EXPECT_EQ(joinLines(splitLines(u"a\n\n")), "a\r\n\r\n");
     EXPECT_EQ(joinLines(splitLines(u"")), "");
 }

@@ -19,8 +19,8 @@ class Distribution : public support::Sandbox {
 protected:
     Distribution()
     {
-        QFile::setPermissions(write(viewer, "viewer"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The installer must start even when the viewer it is copied from lost its mode.
+        write(viewer, "viewer");
         write(library, "library");
         write("Book.pub", "the author's");
     }

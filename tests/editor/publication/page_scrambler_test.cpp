@@ -25,6 +25,11 @@ TEST_F(PageScrambler, ReplacesAFileOnlyWithConsent)
     desktop.answers = {platform::Answer::Yes};
     saveEncryptedCopy(page);
     EXPECT_EQ(read("b.hte"), shared::HteCipher::scramble("<P>text"));
+    EXPECT_EQ(desktop.takeMessages(), QStringList{"File exists. Overwrite?"});
+
+    desktop.willChoose("B");
+    EXPECT_THROW(saveEncryptedCopy(path("b.hte")), platform::FileError);
+    EXPECT_EQ(desktop.takeMessages(), QStringList());
 }
 
 TEST_F(PageScrambler, TheCommandGoesOnOnlyWhenThePageWasSaved)

@@ -164,7 +164,7 @@ TEST_F(PublicationWindow, AFileThatWasNotReadIsNotReplacedUnasked)
     EXPECT_EQ(read("late.pub"), "precious");
 }
 
-TEST_F(PublicationWindow, ArticlesAreEditedFromThePublicationsFolder)
+TEST_F(PublicationWindow, ArticlesAreEditedAndSavedInThePublicationsFolder)
 {
     write("book/a.htm", "a");
     write("book/B.HTM", "b");
@@ -176,6 +176,13 @@ TEST_F(PublicationWindow, ArticlesAreEditedFromThePublicationsFolder)
     EXPECT_EQ(editors[0]->nombre, path("book/B.HTM"));
     EXPECT_EQ(editors[1]->nombre, path("book/a.htm"));
     EXPECT_NE(editors[0]->pos(), editors[1]->pos());
+
+    openPage("elsewhere/c.htm", "");
+    ASSERT_EQ(platform::currentFolder(), path("elsewhere/"));
+    rename("Saved");
+    choose(SavePublication);
+    EXPECT_TRUE(read("book/Garden.pub").startsWith("[NAME]\r\nSaved\r\n"));
+    EXPECT_FALSE(platform::fileExists("Garden.pub"));
 }
 
 TEST_F(PublicationWindow, TheIndexLinksEachArticleByItsTitle)

@@ -1,6 +1,8 @@
 #include "shared/formats/publication_file.h"
 
 #include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/text.h"
 #include "tests/support/sandbox.h"
 
 namespace shared {
@@ -73,6 +75,35 @@ TEST(PublicationFile, TheReadersDifferInWhatTheyTakeForAPage)
         EXPECT_EQ(readPublicationForViewer(lines(file)), viewer) << file.toStdString();
     }
     EXPECT_EQ(readPublicationForViewer({}), Publication());
+}
+
+using PublicationFileCut = support::Sandbox;
+
+TEST_F(PublicationFileCut, AFileCutAnywhereGivesOnlyWhatItStillHolds)
+{
+    const QStringList whole = creaSet(
+        {{{Name, "Garden"}, {Find, "ON"}, {Path, "c:\\Books"}}, {"intro.htm", "roses.htm"}});
+    const QByteArray bytes = platform::joinLines(whole).toLatin1();
+    const Publication full = readPublicationForViewer(whole);
+    const auto holdsPrefixes = [](const QStringList& read, const QStringList& written) {
+        return std::ranges::all_of(read, [&](const QString& line) {
+            return std::ranges::any_of(written,
+                                       [&](const QString& w) { return w.startsWith(line); });
+        });
+    };
+    for (qsizetype length = 0; length <= bytes.size(); ++length) {
+        write("cut.pub", bytes.first(length));
+        const QStringList lines = platform::readLines(path("cut.pub"));
+        for (const Publication& read :
+             {readPublicationForEditor(lines), readPublicationForViewer(lines)}) {
+            for (const auto& [key, value] : read.values.asKeyValueRange())
+                EXPECT_TRUE(full.values[key].startsWith(value)) << length;
+            // A page is a page or a key line that the cut left unfinished.
+            EXPECT_TRUE(holdsPrefixes(read.pages, whole)) << length;
+        }
+        EXPECT_TRUE(holdsPrefixes(readPublicationForViewer(lines).pages, full.pages)) << length;
+    }
+    EXPECT_EQ(readPublicationForEditor(platform::readLines(path("cut.pub"))), full);
 }
 
 } // namespace

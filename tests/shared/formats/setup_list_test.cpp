@@ -1,5 +1,7 @@
 #include "shared/formats/setup_list.h"
 
+#include "platform/files.h"
+#include "platform/text.h"
 #include "tests/support/sandbox.h"
 
 namespace shared {
@@ -76,6 +78,36 @@ TEST(SetupList, WritesOnlyWhatItsReaderTakes)
         bad.SetupLines.push_back({name});
         EXPECT_THROW(setupListLines(bad), platform::Error) << name;
     }
+}
+
+using SetupListCut = support::Sandbox;
+
+TEST_F(SetupListCut, AListCutAnywhereGivesOnlyWhatItStillHolds)
+{
+    const SetupList full = readSetupList(QString("Ilib31ht.dll|BOOK.PUB|INTRO.HTE|[SIZE]|123456|"
+                                                 "[GROUP]|Books|[ICON]|Garden|[EXE]|garden.exe|"
+                                                 "[PATH]|c:\\Garden")
+                                             .split(u'|'),
+                                         Reduced);
+    const QByteArray bytes = platform::joinLines(setupListLines(full)).toLatin1();
+    const auto isPrefix = [](const QString& part, const QString& whole) {
+        return whole.startsWith(part);
+    };
+    for (qsizetype length = 0; length <= bytes.size(); ++length) {
+        write("setup.ini", bytes.first(length));
+        const SetupList list = readSetupList(platform::readLines(path("setup.ini")), Reduced);
+        ASSERT_LE(list.SetupLines.size(), full.SetupLines.size());
+        for (std::size_t i = 0; i < list.SetupLines.size(); ++i)
+            EXPECT_TRUE(isPrefix(list.SetupLines[i].name, full.SetupLines[i].name)) << length;
+        EXPECT_TRUE(list.NeededSpace == 0 ||
+                    isPrefix(QString::number(list.NeededSpace), QString::number(full.NeededSpace)))
+            << length;
+        EXPECT_TRUE(isPrefix(list.GroupName, full.GroupName)) << length;
+        EXPECT_TRUE(isPrefix(list.IconCaptions.join(u'|'), full.IconCaptions.front())) << length;
+        EXPECT_TRUE(isPrefix(list.ExeNames.join(u'|'), full.ExeNames.front())) << length;
+        EXPECT_TRUE(isPrefix(list.path.value_or(""), *full.path)) << length;
+    }
+    EXPECT_EQ(readSetupList(platform::readLines(path("setup.ini")), Reduced), full);
 }
 
 } // namespace

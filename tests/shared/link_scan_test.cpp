@@ -1,8 +1,8 @@
-#include "editor/publication/link_scan.h"
+#include "shared/link_scan.h"
 
 #include "tests/support/sandbox.h"
 
-namespace editor {
+namespace shared {
 namespace {
 
 using LinkScan = support::Sandbox;
@@ -49,4 +49,4 @@ TEST_F(LinkScan, ReadsLargePagesToTheirEnd)
 }
 
 } // namespace
-} // namespace editor
+} // namespace shared

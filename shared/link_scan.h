@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace editor {
+namespace shared {
 
 /// A file that a page needs, named as the page names it.
 struct LinkedFile {
@@ -17,4 +17,4 @@ struct LinkedFile {
 /// Sound links are read with the page's folder as the current one.
 std::vector<LinkedFile> findLinkedFiles(QByteArrayView page);
 
-} // namespace editor
+} // namespace shared

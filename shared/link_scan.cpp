@@ -1,4 +1,4 @@
-#include "editor/publication/link_scan.h"
+#include "shared/link_scan.h"
 
 #include "platform/file_names.h"
 #include "platform/text.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace editor {
+namespace shared {
 namespace {
 
 LinkedFile embeddedFile(const QString& value)
@@ -17,12 +17,12 @@ LinkedFile embeddedFile(const QString& value)
 
 LinkedFile backgroundSound(const QString& value)
 {
-    return embeddedFile(shared::backgroundSoundFile(value));
+    return embeddedFile(backgroundSoundFile(value));
 }
 
 LinkedFile linkTarget(const QString& value)
 {
-    return {shared::linkedFile(value)};
+    return {linkedFile(value)};
 }
 
 struct FileTag {
@@ -155,4 +155,4 @@ std::vector<LinkedFile> findLinkedFiles(QByteArrayView page)
     return files;
 }
 
-} // namespace editor
+} // namespace shared
