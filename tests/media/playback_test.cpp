@@ -184,11 +184,13 @@ TEST_F(Playing, AClipWithoutFramesOrCodecIsReportedOnce)
         ASSERT_TRUE(complains());
         // Play tries again, and that too ends with one message.
         click("PlayVideo");
-        QTest::qWait(1500);
+        ASSERT_TRUE(eventually([&] { return desktop.messages.size() >= 2; })) << qPrintable(file);
+        ASSERT_TRUE(eventually([&] { return !playback.MediaPlaying(); })) << qPrintable(file);
+        // A third message would have come by now.
+        QTest::qWait(500);
         const QStringList messages = desktop.takeMessages();
         EXPECT_EQ(messages.size(), 2) << qPrintable(file);
         EXPECT_TRUE(messages[0].contains(file)) << qPrintable(messages[0]);
-        EXPECT_FALSE(playback.MediaPlaying());
         EXPECT_TRUE(panel->isVisible());
     }
 }
