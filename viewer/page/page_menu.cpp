@@ -20,16 +20,16 @@ void MDuplicateClick(TForm1& window)
 
 struct ArrangingItem {
     const char* name;
-    int caption;
     void (TMain::*command)();
+    int caption;
     bool stopsMedia = true;
 };
 
 constexpr ArrangingItem arrangingItems[] = {
-    {"MCascade", text::Cascade, &TMain::Cascada1Click},
-    {"MTile", text::Tile, &TMain::Mosaico1Click},
-    {"Micons", text::ArrangeIcons, &TMain::Ordenarconos1Click},
-    {"MClose", text::CloseWindows, &TMain::Cerratodas1Click, false}};
+    {"MCascade", &TMain::Cascada1Click, text::Cascade},
+    {"MTile", &TMain::Mosaico1Click, text::Tile},
+    {"Micons", &TMain::Ordenarconos1Click, text::ArrangeIcons},
+    {"MClose", &TMain::Cerratodas1Click, text::CloseWindows, false}};
 
 void arrange(TMain& main, const ArrangingItem& item)
 {
