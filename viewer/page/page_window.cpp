@@ -263,9 +263,15 @@ void TForm1::Acercade1Click()
 
 void TForm1::cargaUltimo()
 {
-    // Links followed from the help page have pushed entries above the one to return to.
-    m_backStack.resize(std::min(m_backStack.size(), m_depthBeforeHelp.value_or(0) + 1));
+    const std::size_t depth = m_depthBeforeHelp.value_or(0);
     setHelpMode(std::nullopt);
+    if (m_backStack.size() <= depth) {
+        // The help button pushed no page: the stack holds nothing of the page to return to.
+        cargarFileHTML(Main.publication.PageList[CurrentPage], false);
+        return;
+    }
+    // Links followed from the help page have pushed entries above the one to return to.
+    m_backStack.resize(depth + 1);
     PopHistory();
 }
 
@@ -299,7 +305,11 @@ void TForm1::FontColorsClick()
 void TForm1::ReloadClick()
 {
     const qint64 position = viewer->DocumentPosition();
-    viewer->OpenHtmlFile(viewer->LoadedFileName());
+    if (!viewer->LoadedFileName().isEmpty())
+        viewer->OpenHtmlFile(viewer->LoadedFileName());
+    else if (!inHelpMode())
+        // A page shown from memory, too, takes its own background back from the chosen one.
+        Main.publication.DeCompress(CurrentFileName, *viewer);
     viewer->SetDocumentPosition(position);
 }
 

@@ -159,10 +159,12 @@ void Thallazgos::pagChange()
     if (p1->text().isEmpty() || p2->text().isEmpty())
         return;
     const int last = m_main.publication.LastPageIndex();
-    for (const auto& [field, end] : {std::pair(p1, 0), std::pair(p2, last)}) {
+    // One field is put right at a time, the last page first.
+    for (const auto& [field, end] : {std::pair(p2, last), std::pair(p1, 0)}) {
         if (pageIndexIn(field) < 0 || pageIndexIn(field) > last) {
             field->setText(QString::number(end + 1));
             field->setFocus();
+            break;
         }
     }
     pall->setChecked(pageIndexIn(p1) == 0 && pageIndexIn(p2) == last);

@@ -49,4 +49,14 @@ QToolButton* TitleBar::addButton(const char* name, const QString& icon, int hint
     return button;
 }
 
+QSize TitleBar::sizeHint() const
+{
+    return layout()->sizeHint();
+}
+
+QSize TitleBar::minimumSizeHint() const
+{
+    return layout()->minimumSize();
+}
+
 } // namespace viewer

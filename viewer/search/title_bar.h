@@ -13,6 +13,10 @@ public:
 
     /// Adds a small button at the right end.
     QToolButton* addButton(const char* name, const QString& icon, int hint);
+
+    // As a label it would measure only its own empty text, not the title and buttons on it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 
 } // namespace viewer

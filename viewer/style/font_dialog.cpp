@@ -32,6 +32,9 @@ constexpr int swatchSize = 14;
 /// With 256 colours or fewer the colour dialog is not offered.
 constexpr int colorDialogDepth = 9;
 constexpr int colorRole = Qt::UserRole;
+/// A title with the close button only.
+constexpr Qt::WindowFlags dialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 constexpr platform::NamedColor systemColors[] = {
     {"Desktop", 0x3A6EA5}, {"Window", 0xFFFFFF}, {"Button face", 0xC0C0C0}};
@@ -85,7 +88,7 @@ QLabel* caption(int textNumber)
 } // namespace
 
 TFontForm::TFontForm(QWidget* parent)
-    : QDialog(parent), PreviewViewer(named<engine::TPageView>("PreviewViewer", this)),
+    : QDialog(parent, dialogFrame), PreviewViewer(named<engine::TPageView>("PreviewViewer", this)),
       FontListBox(named<QListWidget>("FontListBox", this)),
       BackListBox(named<QListWidget>("BackListBox", this)),
       FontColorGrid(named<platform::ColorGrid>("FontColorGrid", gridColumns, this)),

@@ -1,0 +1,308 @@
+#include "engine/view/page_view.h"
+#include "shared/formats/hte_cipher.h"
+#include "tests/viewer/viewer_fixture.h"
+#include "viewer/page/status_panel.h"
+#include "viewer/search/search_window.h"
+#include "viewer/style/page_style.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace viewer {
+namespace {
+
+class Navigation : public ViewerTest {
+protected:
+    QString title() const { return window().viewer->PageTitle(); }
+
+    /// Scrolls the page down and gives the place that is then shown.
+    qint64 scrollDown(int steps) const
+    {
+        engine::TPageView& view = *window().viewer;
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(&view, Qt::Key_PageDown);
+        EXPECT_GT(view.DocumentPosition(), 0);
+        return view.DocumentPosition();
+    }
+
+    /// Reads on over a missing, an empty and a random page.
+    void readPastBrokenPages(Pages pages);
+
+    void typePageNumber(const QString& keys) const
+    {
+        QLineEdit* field = bar().gotoPage;
+        field->clear();
+        QTest::keyClicks(field, keys);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+TEST_F(Navigation, TwoPagesEnableOnlyTheButtonsThatLeadSomewhere)
+{
+    startWithPages(2);
+    EXPECT_EQ(title(), "Title 1");
+    EXPECT_EQ(main.windowTitle(), "Book - [Title 1]");
+    for (QToolButton* button : {bar().FirstPage, bar().ButPrevPag, bar().navBtn})
+        EXPECT_FALSE(button->isEnabled()) << qPrintable(button->objectName());
+    for (QToolButton* button : {bar().ButNextPag, bar().LastPage})
+        EXPECT_TRUE(button->isEnabled()) << qPrintable(button->objectName());
+
+    bar().ButNextPag->click();
+    EXPECT_EQ(title(), "Title 2");
+    EXPECT_EQ(bar().gotoPage->text(), "2");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.windowTitle() == "Book - [Title 2]"; }));
+    EXPECT_FALSE(bar().ButNextPag->isEnabled());
+    EXPECT_FALSE(bar().LastPage->isEnabled());
+    EXPECT_TRUE(bar().FirstPage->isEnabled());
+}
+
+TEST_F(Navigation, ThePageNumberFieldTakesOnlyPagesThatExist)
+{
+    startWithPages(3, "[GOTO]|on");
+    typePageNumber("3");
+    EXPECT_EQ(title(), "Title 3");
+    for (const char* keys : {"0", "4", "99999999999", ""}) {
+        typePageNumber(keys);
+        EXPECT_EQ(bar().gotoPage->text(), "3") << keys;
+    }
+    EXPECT_EQ(desktop.beeps, 4);
+    typePageNumber("x2-");
+    EXPECT_EQ(title(), "Title 2");
+}
+
+TEST_F(Navigation, BackReturnsToEachEarlierPageAndPlace)
+{
+    startWithPages(4);
+    qint64 places[3];
+    for (qint64& place : places) {
+        place = scrollDown(2);
+        press(Qt::Key_Right, Qt::ControlModifier);
+    }
+    EXPECT_EQ(title(), "Title 4");
+    for (int page = 3; page >= 1; --page) {
+        EXPECT_TRUE(bar().navBtn->isEnabled());
+        press(page == 2 ? Qt::Key_Escape : Qt::Key_Backspace);
+        EXPECT_EQ(title(), QString("Title %1").arg(page));
+        EXPECT_EQ(window().viewer->DocumentPosition(), places[page - 1]);
+        EXPECT_EQ(bar().gotoPage->text(), QString::number(page));
+    }
+    EXPECT_FALSE(bar().navBtn->isEnabled());
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(title(), "Title 1");
+}
+
+TEST_F(Navigation, HelpReturnsToThePageAndPlaceShownBeforeIt)
+{
+    startWithPages(3);
+    bar().ButNextPag->click();
+    const qint64 place = scrollDown(3);
+    bar().HelpBtn->click();
+    EXPECT_EQ(title(), "About / Help");
+    EXPECT_TRUE(window().inHelpMode());
+    for (const QWidget* hidden :
+         std::initializer_list<QWidget*>{bar().ButNextPag, bar().navBtn, bar().HelpBtn})
+        EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
+    EXPECT_EQ(bar().FirstPage->statusTip(), "Close About / Help");
+    EXPECT_TRUE(window().copyBer->isVisible());
+
+    // While the help is shown, page keys do nothing.
+    press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(title(), "About / Help");
+
+    bar().FirstPage->click();
+    EXPECT_EQ(title(), "Title 2");
+    EXPECT_EQ(window().viewer->DocumentPosition(), place);
+    EXPECT_FALSE(window().copyBer->isVisible());
+    EXPECT_EQ(bar().FirstPage->statusTip(), "Go to first page");
+    EXPECT_TRUE(bar().navBtn->isEnabled());
+
+    bar().navBtn->click();
+    bar().HelpBtn->click();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(title(), "Title 1");
+    EXPECT_FALSE(bar().navBtn->isEnabled());
+    EXPECT_FALSE(bar().ButNextPag->isHidden());
+}
+
+TEST_F(Navigation, HelpLeftWithoutAPageToReturnToShowsTheCurrentPage)
+{
+    startWithPages(3, "[GOTO]|on");
+    bar().ButNextPag->click();
+    bar().gotoPage->clear();
+    main.SkipNextPush = true;
+    bar().HelpBtn->click();
+    bar().FirstPage->click();
+    EXPECT_EQ(title(), "Title 2");
+    EXPECT_FALSE(window().inHelpMode());
+    EXPECT_EQ(bar().gotoPage->text(), "2");
+    EXPECT_TRUE(bar().navBtn->isEnabled());
+}
+
+TEST_F(Navigation, APublicationMayBringItsOwnHelpPage)
+{
+    write("help.hte", shared::HteCipher::scramble("<title>Our help</title>Ask us"));
+    startWithPages(2, {}, Pages::Scrambled);
+    bar().HelpBtn->click();
+    EXPECT_EQ(title(), "Our help");
+    bar().FirstPage->click();
+    EXPECT_EQ(title(), "Title 1");
+}
+
+TEST_F(Navigation, ShortcutsWorkWithoutThePageNumberField)
+{
+    startWithPages(3);
+    ASSERT_TRUE(bar().gotoPage->isHidden());
+    press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(title(), "Title 2");
+    // A held key moves one page only.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier, {}, true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeated);
+    EXPECT_EQ(title(), "Title 2");
+    press(Qt::Key_Right, Qt::ControlModifier);
+    press(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(title(), "Title 2");
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(title(), "Title 3");
+    // With Shift it is not a shortcut.
+    press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(title(), "Title 3");
+
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(main.hallazgos->isVisible());
+}
+
+TEST_F(Navigation, WithoutTheSearchButtonCtrlFFindsNothing)
+{
+    startWithPages(2, "[FIND]|off");
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(main.hallazgos->isVisible());
+}
+
+TEST_F(Navigation, RepaintingLeavesThePagesOwnBackground)
+{
+    writePublication({"<body bgcolor=#00FF00>Green", "Plain"});
+    start();
+    const auto shownColor = [&] {
+        return window().viewer->PaintPanel()->grab().toImage().pixelColor(200, 200);
+    };
+    ASSERT_EQ(shownColor(), QColor(Qt::green));
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    bar().ColorBtn->click();
+    EXPECT_EQ(shownColor(), QColor(Qt::green));
+
+    bar().PrintBtn->click();
+    EXPECT_EQ(shownColor(), QColor(Qt::green));
+
+    ASSERT_TRUE(chooseFromMenu("MDuplicate"));
+    TForm1& first = *main.pageWindows().first();
+    auto* frame = static_cast<QMdiSubWindow*>(first.parentWidget());
+    frame->mdiArea()->setActiveSubWindow(frame);
+    ASSERT_EQ(&window(), &first);
+    EXPECT_EQ(first.viewer->PaintPanel()->grab().toImage().pixelColor(200, 200), QColor(Qt::green));
+}
+
+TEST_F(Navigation, ADuplicateStartsWithTheFontsColoursAndPageOfItsWindow)
+{
+    startWithPages(3);
+    bar().ButNextPag->click();
+    TForm1& original = window();
+    original.viewer->SetDefFontName("Courier New");
+    original.viewer->SetDefFontSize(20);
+    original.viewer->SetDefFontColor(Qt::red);
+    original.viewer->SetDefHotSpotColor(Qt::blue);
+    original.viewer->SetDefBackground(Qt::yellow);
+
+    ASSERT_TRUE(chooseFromMenu("MDuplicate"));
+    ASSERT_EQ(main.pageWindows().size(), 2);
+    TForm1& copy = *main.pageWindows().last();
+    EXPECT_EQ(&window(), &copy);
+    EXPECT_EQ(PageStyle::of(*copy.viewer), PageStyle::of(*original.viewer));
+    EXPECT_EQ(copy.viewer->PageTitle(), "Title 2");
+    // Its back stack starts with that same page.
+    EXPECT_TRUE(copy.barra->navBtn->isEnabled());
+    copy.navBtnClick();
+    EXPECT_EQ(copy.viewer->PageTitle(), "Title 2");
+    EXPECT_FALSE(copy.barra->navBtn->isEnabled());
+
+    EXPECT_TRUE(copy.parentWidget()->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.pageWindows().size() == 1; }));
+    EXPECT_TRUE(desktop.takeMessages().isEmpty());
+
+    // The last window stays when the reader does not want to leave.
+    EXPECT_FALSE(original.parentWidget()->close());
+    EXPECT_EQ(desktop.takeMessages(), QStringList{"Do you want to exit?"});
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(Navigation, TheMenuArrangesWindowsOnlyWhenThereAreSeveral)
+{
+    startWithPages(2);
+    EXPECT_FALSE(chooseFromMenu("MCascade"));
+    ASSERT_TRUE(chooseFromMenu("MDuplicate"));
+    EXPECT_TRUE(chooseFromMenu("MTile"));
+    ASSERT_TRUE(chooseFromMenu("MClose"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.pageWindows().size() == 1; }));
+    bar().HelpBtn->click();
+    EXPECT_FALSE(chooseFromMenu("MDuplicate"));
+}
+
+void Navigation::readPastBrokenPages(Pages pages)
+{
+    startWithPages(5, {}, pages);
+    const QString extension = pages == Pages::Scrambled ? ".hte" : ".htm";
+    QFile::remove(path("p2" + extension));
+    write("p3" + extension, "");
+    write("p4" + extension, QByteArray("\x00\xFF\x1A<tit", 7));
+    bar().ButNextPag->click();
+    EXPECT_EQ(desktop.takeMessages().size(), 1);
+    EXPECT_EQ(bar().gotoPage->text(), "2");
+    for (int page = 3; page <= 4; ++page) {
+        bar().ButNextPag->click();
+        EXPECT_EQ(bar().gotoPage->text(), QString::number(page));
+    }
+    EXPECT_TRUE(desktop.takeMessages().isEmpty());
+    bar().ButNextPag->click();
+    EXPECT_EQ(title(), "Title 5");
+    bar().FirstPage->click();
+    EXPECT_EQ(title(), "Title 1");
+}
+
+TEST_F(Navigation, APlainPageThatCannotBeReadLeavesTheOthersReadable)
+{
+    readPastBrokenPages(Pages::Plain);
+}
+
+TEST_F(Navigation, AScrambledPageThatCannotBeReadLeavesTheOthersReadable)
+{
+    readPastBrokenPages(Pages::Scrambled);
+}
+
+TEST_F(Navigation, TheStatusPanelKeepsOnlyHintsAndNotes)
+{
+    startWithPages(2);
+    StatusPanel& status = *bar().Panel1;
+    const std::pair<const char*, bool> cases[] = {{"Go to next page (^->)", true},
+                                                  {"Click to close", true},
+                                                  {"Founds: ", true},
+                                                  {"Go to page 2", false},
+                                                  {"Play owl.wav", false}};
+    for (const auto& [text, kept] : cases) {
+        status.setText(text);
+        status.Timer1Timer();
+        EXPECT_EQ(status.text().isEmpty(), !kept) << text;
+    }
+    status.setText("Go to page 2");
+    status.StatusHold = true;
+    status.Timer1Timer();
+    EXPECT_EQ(status.text(), "Go to page 2");
+}
+
+} // namespace
+} // namespace viewer
