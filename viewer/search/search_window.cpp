@@ -242,18 +242,16 @@ void Thallazgos::changeEvent(QEvent* event)
 
 void Thallazgos::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         FindBtn->click();
-    else if (event->key() == Qt::Key_Escape)
+    } else if (event->key() == Qt::Key_Escape) {
+        // Escape presses the cancel button before it closes the window. The release cannot do
+        // the closing: a line edit keeps it from the window.
         FindAgainBtn->click();
-    else
-        QFrame::keyPressEvent(event);
-}
-
-void Thallazgos::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat())
         close();
+    } else {
+        QFrame::keyPressEvent(event);
+    }
 }
 
 } // namespace viewer
