@@ -11,18 +11,20 @@
 namespace viewer {
 namespace {
 
-/// The left edges of the controls that can be seen on the bar, from left to right.
-QList<std::pair<QString, int>> visiblePlaces(const ButtonBar& bar)
+/// The names and left edges of the controls that can be seen on the bar, from left to right.
+QString visiblePlaces(const ButtonBar& bar)
 {
-    QList<std::pair<QString, int>> places;
+    QList<const QWidget*> shown;
     for (const QWidget* control : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool onTheBar = control->geometry().bottom() < bar.height();
-        if (!control->isHidden() && onTheBar && control->objectName() != "salir" &&
-            control->objectName() != "openBtn")
-            places.append({control->objectName(), control->x()});
+        if (!control->isHidden() && onTheBar && control != bar.salir && control != bar.openBtn)
+            shown << control;
     }
-    std::ranges::sort(places, {}, &std::pair<QString, int>::second);
-    return places;
+    std::ranges::sort(shown, {}, &QWidget::x);
+    QStringList places;
+    for (const QWidget* control : shown)
+        places << control->objectName() + " " + QString::number(control->x());
+    return places.join(", ");
 }
 
 class Bar : public support::Sandbox {
@@ -32,49 +34,18 @@ protected:
 
 TEST_F(Bar, ClosesTheGapOfEveryControlThatThePublicationLeavesOut)
 {
-    using Places = QList<std::pair<QString, int>>;
-    const std::pair<const char*, Places> cases[] = {
-        {"",
-         {{"FirstPage", 1},
-          {"ButPrevPag", 34},
-          {"ButNextPag", 67},
-          {"LastPage", 99},
-          {"navBtn", 133},
-          {"HelpBtn", 158},
-          {"ButBuscar", 183},
-          {"ColorBtn", 208},
-          {"PrintBtn", 233},
-          {"Panel1", 259}}},
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "FirstPage 1, ButPrevPag 34, ButNextPag 67, LastPage 99, navBtn 133, HelpBtn 158, "
+             "ButBuscar 183, ColorBtn 208, PrintBtn 233, Panel1 259"},
         {"[GOTO]|on",
-         {{"FirstPage", 1},
-          {"ButPrevPag", 34},
-          {"gotoPage", 69},
-          {"ButNextPag", 107},
-          {"LastPage", 139},
-          {"navBtn", 173},
-          {"HelpBtn", 198},
-          {"ButBuscar", 223},
-          {"ColorBtn", 248},
-          {"PrintBtn", 273},
-          {"Panel1", 299}}},
+         "FirstPage 1, ButPrevPag 34, gotoPage 69, ButNextPag 107, LastPage 139, navBtn 173, "
+         "HelpBtn 198, ButBuscar 223, ColorBtn 248, PrintBtn 273, Panel1 299"},
         {"[FIND]|off|[PRINT]|off",
-         {{"FirstPage", 1},
-          {"ButPrevPag", 34},
-          {"ButNextPag", 67},
-          {"LastPage", 99},
-          {"navBtn", 133},
-          {"HelpBtn", 158},
-          {"ColorBtn", 183},
-          {"Panel1", 209}}},
+         "FirstPage 1, ButPrevPag 34, ButNextPag 67, LastPage 99, navBtn 133, HelpBtn 158, "
+         "ColorBtn 183, Panel1 209"},
         {"[GOTO]|on|[FIND]|off|[FONT]|off|[PRINT]|off",
-         {{"FirstPage", 1},
-          {"ButPrevPag", 34},
-          {"gotoPage", 69},
-          {"ButNextPag", 107},
-          {"LastPage", 139},
-          {"navBtn", 173},
-          {"HelpBtn", 198},
-          {"Panel1", 224}}},
+         "FirstPage 1, ButPrevPag 34, gotoPage 69, ButNextPag 107, LastPage 139, navBtn 173, "
+         "HelpBtn 198, Panel1 224"},
     };
     for (const auto& [options, places] : cases) {
         Publication publication;
