@@ -61,6 +61,11 @@ TMain::~TMain()
     // The page windows use this object's members, which go before its children do.
     QCoreApplication::instance()->removeEventFilter(this);
     engine::PressOrScrollHook = nullptr;
+    // A window that goes with the area changes its state, and the area is no longer one by then.
+    for (const QMdiSubWindow* frame : m_area->subWindowList()) {
+        frame->disconnect(this);
+        frame->widget()->disconnect(this);
+    }
     delete m_area;
 }
 
@@ -187,7 +192,7 @@ TForm1& TMain::newPageWindow()
     QMdiSubWindow* frame = m_area->addSubWindow(window);
     frame->setWindowIcon(windowIcon());
     connect(frame, &QMdiSubWindow::aboutToActivate, window, &TForm1::FormActivate);
-    connect(frame, &QMdiSubWindow::windowStateChanged, window, [this] { updateTitle(); });
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &TMain::updateTitle);
     connect(window, &QWidget::windowTitleChanged, this, &TMain::updateTitle, Qt::QueuedConnection);
     if (first)
         frame->showMaximized();

@@ -1,15 +1,20 @@
 #include "engine/view/page_view.h"
 #include "shared/formats/hte_cipher.h"
+#include "tests/support/pictures.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/page/status_panel.h"
 #include "viewer/search/search_window.h"
 #include "viewer/style/page_style.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -239,6 +244,31 @@ TEST_F(Navigation, ADuplicateStartsWithTheFontsColoursAndPageOfItsWindow)
     EXPECT_FALSE(original.parentWidget()->close());
     EXPECT_EQ(desktop.takeMessages(), QStringList{"Do you want to exit?"});
     EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(Navigation, AMenuItemClickedOnAPageWithPicturesDuplicatesIt)
+{
+    support::installImageLibrary();
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(path("blue.png"));
+    writePublication({"<img src=blue.png>", "Two"});
+    start();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, {}, {});
+    QApplication::sendEvent(&window(), &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QAction* item = menu->findChild<QAction*>("MDuplicate");
+    ASSERT_TRUE(item);
+    // Clicked from the event loop, as the reader does.
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.pageWindows().size() == 2; }));
+    EXPECT_EQ(window().viewer->PageTitle(), "Title 1");
 }
 
 TEST_F(Navigation, TheMenuArrangesWindowsOnlyWhenThereAreSeveral)

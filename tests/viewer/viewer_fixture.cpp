@@ -62,6 +62,8 @@ bool ViewerTest::chooseFromMenu(const QString& item) const
     menu->close();
     if (action)
         action->trigger();
+    // The command runs once the menu is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     return action != nullptr;
 }
 

@@ -42,7 +42,10 @@ void addItem(QMenu& menu, const char* name, int caption, std::function<void()> c
 {
     QAction* item = menu.addAction(LoadLangStr(caption));
     item->setObjectName(name);
-    QObject::connect(item, &QAction::triggered, &menu, platform::guarded(std::move(command)));
+    // Only once the menu has gone: while a page loads its pictures, events go on, and the menu,
+    // deleted on closing, would be deleted under its own click.
+    QObject::connect(item, &QAction::triggered, menu.parent(),
+                     platform::guarded(std::move(command)), Qt::QueuedConnection);
 }
 
 } // namespace
