@@ -22,7 +22,8 @@
 namespace viewer {
 namespace {
 
-constexpr QSize previewSize(200, 180);
+// Tall enough for the whole sample in the standard size.
+constexpr QSize previewSize(200, 200);
 constexpr QSize listSize(143, 115);
 constexpr int gridColumns = 8;
 constexpr int smallestFont = 6;
