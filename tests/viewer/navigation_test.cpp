@@ -240,6 +240,16 @@ TEST_F(Navigation, ADuplicateStartsWithTheFontsColoursAndPageOfItsWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return main.pageWindows().size() == 1; }));
     EXPECT_TRUE(desktop.takeMessages().isEmpty());
 
+    // A page that can no longer be read cannot be duplicated.
+    QFile::remove(path("p2.htm"));
+    ASSERT_TRUE(chooseFromMenu("MDuplicate"));
+    EXPECT_EQ(desktop.takeMessages(), QStringList{"Error Nº 1 (caption Form1)"});
+    for (TForm1* window : main.pageWindows()) {
+        if (window != &original)
+            window->parentWidget()->close();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.pageWindows().size() == 1; }));
+
     // The last window stays when the reader does not want to leave.
     EXPECT_FALSE(original.parentWidget()->close());
     EXPECT_EQ(desktop.takeMessages(), QStringList{"Do you want to exit?"});
