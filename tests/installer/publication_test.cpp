@@ -50,6 +50,23 @@ TEST_F(PublicationSetup, CopiesTheFilesAndItselfAndMakesOneItemHoweverOftenItRun
     EXPECT_EQ(desktop.takeMessages(), QStringList{overwriteQuestion});
 }
 
+TEST_F(PublicationSetup, AListWithoutItemsMakesNoEntryAndAnUntitledProgramGoesByItsName)
+{
+    open("BOOK.PUB|[PATH]|c:\\plain");
+    install();
+    EXPECT_TRUE(succeeded());
+    EXPECT_EQ(platform::listFolder(home("plain")), QStringList{"BOOK.PUB"});
+    EXPECT_FALSE(platform::folderExists(home(".local")));
+
+    open("BOOK.PUB|[GROUP]|Books|[EXE]|roses.exe|[PATH]|c:\\untitled");
+    install();
+    EXPECT_TRUE(succeeded());
+    EXPECT_EQ(read(home("untitled/roses.exe")), contentOf("Setup.exe"));
+    const auto entries = support::menuEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].keys["Name"], "roses.exe");
+}
+
 TEST_F(PublicationSetup, RefusesItsOwnFolderUnderAnyName)
 {
     QFile::link(platform::programFolder(), home("QXPub"));

@@ -1,6 +1,7 @@
 #include "viewer/installer_mode.h"
 
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "tests/support/sandbox.h"
 #include "viewer/language.h"
 
@@ -49,8 +50,22 @@ TEST_F(ViewerAsInstaller, InstallsUnderTheTitleOfItsList)
     }
 }
 
-TEST_F(ViewerAsInstaller, EndsWithAnErrorWithoutItsList)
+TEST_F(ViewerAsInstaller, EndsWithAnErrorWithoutItsListOrWithABadOne)
 {
     EXPECT_FALSE(viewer::runInstaller());
     EXPECT_EQ(desktop.takeMessages(), QStringList{"Missing SETUP.INI. Aborting..."});
+
+    // Two write outside the target, and one would install another installer.
+    for (const QByteArray list : {"..\\book.pub\n[EXE]\nroses.exe\n", "[EXE]\nSetup.exe\n",
+                                  "[EXE]\n..\\roses.exe\n", "[SIZE]\nlarge\n"}) {
+        write("disk/setup.ini", list + "[PATH]\ntarget\n");
+        QTimer closer;
+        closer.callOnTimeout([] { QApplication::activeModalWidget()->close(); });
+        closer.start(0);
+        EXPECT_FALSE(viewer::runInstaller()) << list.toStdString();
+        const QStringList messages = desktop.takeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("Bad SETUP.INI")) << messages[0].toStdString();
+        EXPECT_FALSE(platform::folderExists(path("target")));
+    }
 }
