@@ -29,11 +29,12 @@ stop_programs() {
     rm -rf "$temporary"
 }
 trap stop_programs EXIT
+trap 'exit 1' INT TERM
 
 windows() {
     local window
     for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-        echo "$(xdotool getwindowname "$window" 2>/dev/null)"
+        xdotool getwindowname "$window" 2>/dev/null || true
     done
 }
 
@@ -66,12 +67,19 @@ screenshot() {
     import -window root "$ROAD_SCREENSHOTS/$(printf %02d "$step_number")-$1.png"
 }
 
-# The id of the visible window whose whole title matches the extended expression.
+# The id of a visible window whose whole title matches the extended expression.
 window_named() {
-    xdotool search --onlyvisible --name "^($1)\$" | head -1 | grep .
+    xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | head -1 | grep .
 }
 has_window() { window_named "$1"; }
-has_no_window() { ! window_named "$1"; }
+closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# window_id TITLE: the id of that window, which must be there. A search can miss a window while
+# another one closes, so it is asked again.
+window_id() {
+    wait_until "the window \"$1\"" has_window "$1"
+    window_named "$1" || fail "lost the window \"$1\""
+}
 focused_is() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) =~ ^($1)$ ]]; }
 
 # focus_then TITLE: waits until that window has the keyboard.
@@ -82,7 +90,9 @@ focus_then() {
 
 # keep_program TITLE: ends the program of that window with the road.
 keep_program() {
-    started+=("$(xdotool getwindowpid "$(window_named "$1")")")
+    local window
+    window=$(window_id "$1")
+    started+=("$(xdotool getwindowpid "$window")")
 }
 
 # popup_at PID X Y: a menu of that program covers that point of the screen.
@@ -112,18 +122,21 @@ menu() {
 
 # click_in TITLE X Y: clicks at that point of the window's client area.
 click_in() {
-    local left top
-    read -r left top < <(xwininfo -id "$(window_named "$1")" |
+    local window left top
+    window=$(window_id "$1")
+    read -r left top < <(xwininfo -id "$window" |
         awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')
     xdotool mousemove $((left + $2)) $((top + $3)) click 1
 }
 
 # choose_file DIALOG PATH: names the file in the file dialog of that title.
 choose_file() {
+    local dialog
     focus_then "$1"
+    dialog=$(window_id "$1")
     xdotool type --delay 1 "$2"
     xdotool key Return
-    wait_until "the dialog \"$1\" to close" has_no_window "$1"
+    wait_until "the dialog \"$1\" to close" closed "$dialog"
 }
 
 menu_entry() {
@@ -152,7 +165,8 @@ Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$temporary/display" \
 started+=($!)
 display_chosen() { [[ -s $temporary/display ]]; }
 wait_until "the X server" display_chosen
-export DISPLAY=:$(<"$temporary/display")
+DISPLAY=:$(<"$temporary/display")
+export DISPLAY
 openbox --sm-disable >"$temporary/openbox.log" 2>&1 &
 started+=($!)
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -221,7 +235,8 @@ menu "$editor" 77 92
 choose_file "Save Publication" "$road/road.pub"
 wait_until "the publication to be saved" file_exists "$road/road.pub"
 for line in '\[FIND\].ON' 'Road Book' '\[PAGES\].one.htm.two.htm.three.htm'; do
-    pub_holds "$line" <(tr -d '\r' <"$road/road.pub" | tr '\n' ' ') || fail "road.pub lacks $line"
+    pub_holds "$line" <(tr -d '\r' <"$road/road.pub" | tr '\n' ' ') ||
+        fail "road.pub lacks $line: $(tr '\r\n' '  ' <"$road/road.pub")"
 done
 
 step "Copy files builds the distribution"
@@ -229,9 +244,10 @@ menu "$editor" 77 138
 focus_then "Input box"
 xdotool key Return
 focus_then Information
+message=$(window_id Information)
 screenshot files-copied
 xdotool key Return
-wait_until "the message to close" has_no_window Information
+wait_until "the message to close" closed "$message"
 executable "$road/TEMP/setup.exe" || fail "the distribution has no setup.exe"
 
 step "the distribution's setup.exe installs the publication"
