@@ -202,6 +202,14 @@ keep_program "$editor_title"
 editor=${started[-1]}
 page='<HTML><HEAD><TITLE>Road One</TITLE></HEAD><BODY><A HREF="three.htm"><IMG SRC="door.png"></A><P>The first page of the road.</P></BODY></HTML>'
 xdotool key ctrl+n
+# Saving asks for a name once the new page's window is there; after the question the page has the
+# keyboard.
+xdotool key ctrl+s
+focus_then "Save As"
+question=$(window_id "Save As")
+xdotool key Escape
+wait_until "the question to close" closed "$question"
+focus_then "$editor_title"
 xdotool key ctrl+a
 xdotool type --delay 1 "$page"
 xdotool key ctrl+s
@@ -289,6 +297,7 @@ screenshot link-followed
 step "the viewer finds a word"
 xdotool key ctrl+f
 focus_then "Find Text"
+click_in "Find Text" 167 34
 xdotool type --delay 1 zanzibar
 xdotool key Return
 wait_until "the page with the word" has_window 'Road Book - \[Road Two\]'
