@@ -84,6 +84,9 @@ Testilos::Testilos(QMainWindow& mainWindow, std::shared_ptr<int> savedHeight)
     setObjectName("estilos");
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A click must leave the editor active: the dialogs of the commands belong to it, and the
+    // keys that follow are meant for its text.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
 
     auto* TabSet1 = new QTabWidget;
     TabSet1->setObjectName("TabSet1");

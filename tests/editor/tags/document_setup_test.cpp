@@ -89,6 +89,17 @@ TEST_F(DocumentSetup, ASecondUseShowsWhatTheFirstWrote)
     EXPECT_EQ(page(), "<BODY>\n" + body + body + sound + sound + "|");
 }
 
+TEST_F(DocumentSetup, CancelLeavesThePageAsItWas)
+{
+    setPage("<BODY TEXT=#123456>\n{w}");
+    inDialogOf(bodyItem, [](QDialog& dialog) {
+        enter(dialog, {"EBGS=a.mid", "loop", "CancelBtn"});
+    });
+    EXPECT_EQ(page(), "<BODY TEXT=#123456>\n{w}");
+    EXPECT_TRUE(desktop.takeMessages().isEmpty());
+    EXPECT_FALSE(main->ActiveEditor()->isModified());
+}
+
 TEST(BodyValues, AreReadFromTheLastTags)
 {
     const struct {

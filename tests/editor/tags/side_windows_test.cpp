@@ -83,6 +83,8 @@ TEST_F(Palette, EntriesInsertTheirTags)
         setPage("{w}");
         click(entry.text, entry.keys);
         EXPECT_EQ(page(), entry.after);
+        run(Command::Undo);
+        EXPECT_EQ(memo().text(), "w") << qPrintable(entry.text);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "editor/tags/markup/value_lists.h"
 #include "tests/editor/tags/tag_fixture.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QTest>
 
@@ -107,7 +110,37 @@ TEST_F(TagDialogs, TheFontSampleFollowsTheChoices)
         enter(dialog, {"CBold"});
         EXPECT_FALSE(sample.font().bold());
         EXPECT_TRUE(sample.font().italic());
+
+        // A family that several foundries make would otherwise be listed once for each.
+        const auto& families = control<QListWidget>(dialog, "LstFamilies");
+        for (int row = 0; row < families.count(); ++row)
+            EXPECT_FALSE(families.item(row)->text().contains(u'['))
+                << qPrintable(families.item(row)->text());
     });
+}
+
+TEST_F(TagDialogs, SwitchingWindowsUndoesNothingThatTheDialogDid)
+{
+    const auto leaveAndComeBack = [this](QDialog& dialog) {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main.get(); }));
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    };
+    inDialogOf("Style/Type specs...", [&](QDialog& dialog) {
+        enter(dialog, {"Maroon"});
+        leaveAndComeBack(dialog);
+        enter(dialog, {"OKBtn"});
+    });
+    inDialogOf("Style/Format/Line Break", [&](QDialog& dialog) {
+        leaveAndComeBack(dialog);
+        EXPECT_EQ(dialog.windowTitle(), "Line Break   [N]");
+    });
+    inDialogOf("Insert/Picture", [&](QDialog& dialog) {
+        leaveAndComeBack(dialog);
+        EXPECT_EQ(control<QComboBox>(dialog, "Calignment").count(), 5);
+    });
+    EXPECT_EQ(page(), "<FONT COLOR=#800000>|");
 }
 
 TEST_F(TagDialogs, ABaseFontSizeOutOfRangeIsCorrectedAtOnce)

@@ -1,6 +1,7 @@
 #include "tests/editor/tags/tag_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 
@@ -126,6 +127,33 @@ TEST_F(TagMenus, SoundAndVideoLinksNameTheBareFile)
                    enter(dialog, {"_left= 10", "_width=160", "_height=120", "OKBtn"});
                });
     EXPECT_EQ(page(), "<A HREF=\"10,,160,120,clip.avi\">|</A>");
+
+    setPage("{w}");
+    desktop.willChoose(write("Films/Clip.avi", "x"));
+    EXPECT_EQ(inDialogOf("Insert/AVI Link", [](QDialog& dialog) { enter(dialog, {"CancelBtn"}); }),
+              "AVI Size & Position");
+    EXPECT_EQ(page(), "{w}");
+}
+
+TEST_F(TagMenus, NoneWorksWithoutAnEditorWindow)
+{
+    QList<QAction*> items;
+    for (const Command menu : {Command::StyleMenu, Command::InsertMenu, Command::TableMenu,
+                               Command::FormMenu, Command::DocumentSetupMenu})
+        items << main->menu(menu).actions();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (const QMenu* submenu = items[i]->menu())
+            items << submenu->actions();
+    }
+    run(Command::Close);
+    for (QAction* action : items) {
+        SCOPED_TRACE(qPrintable(action->text()));
+        EXPECT_EQ(withDialog([action] { action->trigger(); }, [](QDialog&) {}), QString());
+    }
+    for (const char* keys : {"Ctrl+T", "Ctrl+B", "Ctrl+L", "Ctrl+E", "Ctrl+Return"})
+        EXPECT_EQ(withDialog([this, keys] { press(keys); }, [](QDialog&) {}), QString()) << keys;
+    EXPECT_THAT(desktop.fileRequests, IsEmpty());
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
 }
 
 TEST_F(TagMenus, ListCommandsGiveTipsInTheStatusLine)
