@@ -14,6 +14,7 @@
 #include "shared/utilities.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace editor {
@@ -53,18 +54,18 @@ WindowPreview& WindowPreview::of(const Tedicion& editor)
     return *editor.findChild<WindowPreview*>();
 }
 
-void WindowPreview::render()
+bool WindowPreview::render()
 {
     enterFolder();
     m_sourceCaption = m_editor.windowTitle();
     m_editor.showRendering(true);
-    showOwnText();
+    return showOwnText();
 }
 
-void WindowPreview::showOwnText()
+bool WindowPreview::showOwnText()
 {
     const Memo& memo = m_editor.Memo1();
-    showPage([&] {
+    return showPage([&] {
         if (memo.selectionLength() > 0)
             m_editor.Viewer().ShowHtmlBuffer(platform::encodeText(memo.selectedText()));
         else
@@ -72,11 +73,15 @@ void WindowPreview::showOwnText()
     });
 }
 
-void WindowPreview::showPage(const std::function<void()>& load)
+bool WindowPreview::showPage(const std::function<void()>& load)
 {
-    const auto showTitle =
-        qScopeGuard([this] { m_editor.setWindowTitle(m_editor.Viewer().PageTitle()); });
+    const QPointer<WindowPreview> alive(this);
+    const auto showTitle = qScopeGuard([this, &alive] {
+        if (alive)
+            m_editor.setWindowTitle(m_editor.Viewer().PageTitle());
+    });
     load();
+    return !alive.isNull();
 }
 
 void WindowPreview::unrender()
@@ -122,8 +127,8 @@ void WindowPreview::goBack()
         stepHistory(+1);
         return;
     }
-    if (!m_editor.showsRendering())
-        render();
+    if (!m_editor.showsRendering() && !render())
+        return;
     // Beyond the oldest entry lies the page that the first link was followed from: it came from
     // memory and is not in the history.
     if (hasFile())
@@ -139,8 +144,8 @@ void WindowPreview::goForward()
 
 void WindowPreview::stepHistory(int step)
 {
-    if (!m_editor.showsRendering())
-        render();
+    if (!m_editor.showsRendering() && !render())
+        return;
     engine::TPageView& viewer = m_editor.Viewer();
     showPage([&] { viewer.GoToHistoryEntry(viewer.CurrentHistoryEntry() + step); });
 }

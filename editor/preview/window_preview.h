@@ -22,8 +22,9 @@ public:
 
     static WindowPreview& of(const Tedicion& editor);
 
-    /// Shows the selection, or without one the whole text, as it will look.
-    void render();
+    /// Shows the selection, or without one the whole text, as it will look. False when the
+    /// window was closed meanwhile, and with it this object deleted (see `showPage`).
+    bool render();
     /// Returns to the source: that of the page last shown, when a link was followed.
     void unrender();
 
@@ -40,8 +41,10 @@ protected:
 
 private:
     /// Runs `load` on the viewer; the caption then is the title of whatever it came to show.
-    void showPage(const std::function<void()>& load);
-    void showOwnText();
+    /// Pictures are decoded while other events run, and one may close the window: then this
+    /// object is gone on return, which gives false.
+    bool showPage(const std::function<void()>& load);
+    bool showOwnText();
     void stepHistory(int step);
     void takeOver(const QString& page);
     bool hasFile() const;

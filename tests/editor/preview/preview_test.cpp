@@ -6,10 +6,15 @@
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/link_clicks.h"
 #include "tests/support/media_files.h"
+#include "tests/support/pictures.h"
 
 #include <QAction>
+#include <QEventLoop>
+#include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace editor {
 namespace {
@@ -207,6 +212,30 @@ TEST_F(Preview, BackAndForwardWalkThroughTheFollowedPages)
     EXPECT_EQ(caption(), "Page A");
     run(Render);
     EXPECT_EQ(caption(), path("a.htm"));
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+}
+
+TEST_F(Preview, AWindowClosedWhileItsPicturesAreDecodedGoesQuietly)
+{
+    support::installImageLibrary();
+    QImage picture(300, 300, QImage::Format_RGB32);
+    for (const auto& [name, color] : {std::pair("blue.png", Qt::blue), {"red.png", Qt::red}}) {
+        picture.fill(color);
+        picture.save(path(name));
+    }
+    const QPointer<Tedicion> window(
+        &openPage("a.htm", page("Page A", "<img src=blue.png><img src=red.png>")));
+    // From the event loop, as the author's keys come: the window closes while the picture is
+    // decoded, and is deleted before the rendering ends.
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, window, &QWidget::close);
+        run(Render);
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(eventually([&] { return window.isNull(); }));
+    EXPECT_EQ(main->ActiveEditor(), nullptr);
     EXPECT_THAT(desktop.takeMessages(), IsEmpty());
 }
 
