@@ -65,6 +65,8 @@ QImage LoadPngFile(const DecodeRequest& request)
 std::int16_t ImageLoadYield()
 {
     QCoreApplication::processEvents();
+    // A loop that starts discards the quit that closing the last window has posted meanwhile.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::Quit);
 
     // Qt does not tell that the program was told to quit, but from then on no event loop starts.
     QEventLoop probe;

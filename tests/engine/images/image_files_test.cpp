@@ -141,6 +141,25 @@ TEST_F(ImageFiles, EndingTheProgramStopsTheDecode)
     EXPECT_TRUE(missing);
 }
 
+TEST_F(ImageFiles, AQuitPostedDuringTheDecodeStopsItAndEndsTheProgram)
+{
+    bool missing = false;
+    // Only a lost quit lets this run; it must not outlive the test.
+    QTimer lostQuit;
+    lostQuit.setSingleShot(true);
+    QObject::connect(&lostQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, [&] {
+        // As closing the last window does.
+        QTimer::singleShot(0, [] {
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+        });
+        missing = load("a.gif", encodeGif(image)).isNull();
+        lostQuit.start(0);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(missing);
+}
+
 TEST(ScreenColors, FollowTheScreensDepth)
 {
     const std::pair<int, int> depths[] = {{1, 4}, {4, 4}, {5, 8}, {15, 8}, {16, 24}, {32, 24}};
