@@ -2,6 +2,7 @@
 #include "shared/formats/hte_cipher.h"
 #include "tests/support/pictures.h"
 #include "tests/viewer/viewer_fixture.h"
+#include "viewer/links/page_links.h"
 #include "viewer/page/status_panel.h"
 #include "viewer/search/search_window.h"
 #include "viewer/style/page_style.h"
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -343,6 +345,94 @@ TEST_F(Navigation, TheStatusPanelKeepsOnlyHintsAndNotes)
     status.Timer1Timer();
     EXPECT_EQ(status.text(), "Go to page 2");
 }
+
+/// A page window that is closed while the pictures of the page it loads are decoded.
+struct ClosingCase {
+    const char* name;
+    /// Brings the window to where the case starts, without closing it.
+    std::function<void(TForm1&)> prepare;
+    /// Starts the load that the window is closed under.
+    std::function<void(TForm1&)> load;
+};
+
+void typeInto(QLineEdit& field, const QString& text)
+{
+    field.setText(text);
+    QTest::keyClick(&field, Qt::Key_Return);
+}
+
+const ClosingCase closingCases[] = {
+    {"Next", {}, [](TForm1& window) { window.barra->ButNextPag->click(); }},
+    {"GoToPage", {}, [](TForm1& window) { typeInto(*window.barra->gotoPage, "2"); }},
+    {"Link", {}, [](TForm1& window) { window.links->HotSpotClick("p2.htm#end"); }},
+    {"Help", {}, [](TForm1& window) { window.barra->HelpBtn->click(); }},
+    // The pictures of a page shown long ago are decoded anew.
+    {"Back",
+     [](TForm1& window) {
+         for (int step = 0; step < 7; ++step)
+             window.barra->ButNextPag->click();
+         for (int step = 0; step < 5; ++step)
+             window.navBtnClick();
+     },
+     [](TForm1& window) { window.navBtnClick(); }},
+    {"SearchHit",
+     {},
+     [](TForm1& window) {
+         window.Main.hallazgos->open();
+         typeInto(*window.Main.hallazgos->findChild<QLineEdit*>("Efind"), "Rigel");
+     }},
+};
+
+class ClosingWhileDecoding : public ViewerTest, public testing::WithParamInterface<ClosingCase> {
+protected:
+    /// Two windows on page 1, of which the copy is active.
+    void startTwoWindows()
+    {
+        support::installImageLibrary();
+        QImage picture(300, 300, QImage::Format_RGB32);
+        for (const auto& [name, color] : {std::pair("blue.png", Qt::blue), {"red.png", Qt::red}}) {
+            picture.fill(color);
+            picture.save(path(name));
+        }
+        const QByteArray pictures = "<img src=blue.png><img src=red.png>";
+        write("help.htm", pictures);
+        QByteArrayList bodies{"One", pictures + "Rigel<a name=end>end</a>"};
+        for (int number = 3; number <= 8; ++number)
+            bodies << "Plain";
+        writePublication(bodies, "[GOTO]|on");
+        start();
+        ASSERT_TRUE(chooseFromMenu("MDuplicate"));
+        ASSERT_EQ(main.pageWindows().size(), 2);
+    }
+
+    /// Runs `load` from the event loop, as the reader's clicks come, with the close of `closed`
+    /// queued so that it runs while the pictures are decoded.
+    static void closeWhile(TForm1& closed, const std::function<void()>& load)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, closed.parentWidget(), &QWidget::close);
+            load();
+            loop.quit();
+        });
+        loop.exec();
+    }
+};
+
+TEST_P(ClosingWhileDecoding, TheWindowGoesQuietly)
+{
+    startTwoWindows();
+    const QPointer<TForm1> closed(&window());
+    if (GetParam().prepare)
+        GetParam().prepare(*closed);
+    closeWhile(*closed, [&] { GetParam().load(*closed); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
+    EXPECT_EQ(main.pageWindows().size(), 1);
+    EXPECT_TRUE(desktop.takeMessages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, ClosingWhileDecoding, testing::ValuesIn(closingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace viewer

@@ -68,8 +68,8 @@ void PageLinks::showLinkedPage(const QString& link) const
     const QString extension = shared::linkExtension(link);
     const qsizetype anchor = link.indexOf(u'#');
     if (anchor >= 0 && link.contains(".HT", Qt::CaseInsensitive)) {
-        m_window.cargarFileHTML(link.left(anchor), true);
-        m_window.viewer->ScrollToName(link.sliced(anchor));
+        if (m_window.cargarFileHTML(link.left(anchor), true))
+            m_window.viewer->ScrollToName(link.sliced(anchor));
     } else if (extension == ".HTM" || extension == ".HTE") {
         m_window.cargarFileHTML(link, true);
     }

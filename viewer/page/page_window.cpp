@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -137,16 +138,20 @@ void TForm1::cargaInicial()
     movePage(PageMove::Stay);
 }
 
-void TForm1::cargarFileHTML(const QString& name, bool push)
+bool TForm1::cargarFileHTML(const QString& name, bool push)
 {
     links->leavePage();
     if (push)
         PushHistory();
     const QString file = Main.publication.storedName(name);
     forgetHelpPictures(*viewer);
+    const QPointer<TForm1> alive(this);
     Main.publication.DeCompress(file, *viewer);
+    if (!alive)
+        return false;
     CurrentFileName = platform::upperCasePath(file);
     buttChange();
+    return true;
 }
 
 void TForm1::buttChange()
@@ -227,8 +232,8 @@ void TForm1::PopHistory()
     const Visit visit = std::move(m_backStack.back());
     m_backStack.pop_back();
     barra->navBtn->setEnabled(!m_backStack.empty());
-    cargarFileHTML(visit.file, false);
-    viewer->SetDocumentPosition(visit.position);
+    if (cargarFileHTML(visit.file, false))
+        viewer->SetDocumentPosition(visit.position);
 }
 
 void TForm1::navBtnClick()
@@ -257,8 +262,10 @@ void TForm1::HelpBtnClick()
 void TForm1::Acercade1Click()
 {
     viewer->SetDefBackground(buttonFaceColor);
+    const QPointer<TForm1> alive(this);
     showHelpPage(Main.publication, *viewer);
-    showPageTitle();
+    if (alive)
+        showPageTitle();
 }
 
 void TForm1::cargaUltimo()

@@ -31,7 +31,9 @@ public:
     /// Shows page 1 in a new window.
     void cargaInicial();
     /// Shows the page file `name`; with `push` the page that is left goes on the back stack.
-    void cargarFileHTML(const QString& name, bool push);
+    /// Pictures are decoded while other events run, and one may close the window: then it is
+    /// deleted on return, which gives false.
+    bool cargarFileHTML(const QString& name, bool push);
     /// Makes `pageIndex` the current page without loading it.
     void actualizaNFile(int pageIndex);
     /// While the help page is shown, any move only closes that.
