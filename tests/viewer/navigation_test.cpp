@@ -346,13 +346,15 @@ TEST_F(Navigation, TheStatusPanelKeepsOnlyHintsAndNotes)
     EXPECT_EQ(status.text(), "Go to page 2");
 }
 
-/// A page window that is closed while the pictures of the page it loads are decoded.
+/// A page window that is closed while the pictures of a page are decoded.
 struct ClosingCase {
+    using Close = std::function<void()>;
+
     const char* name;
     /// Brings the window to where the case starts, without closing it.
     std::function<void(TForm1&)> prepare;
-    /// Starts the load that the window is closed under.
-    std::function<void(TForm1&)> load;
+    /// Starts the load, and queues the window's `close` as the reader's keys come meanwhile.
+    std::function<void(support::FakeDesktop&, TForm1&, const Close&)> load;
 };
 
 void typeInto(QLineEdit& field, const QString& text)
@@ -361,11 +363,20 @@ void typeInto(QLineEdit& field, const QString& text)
     QTest::keyClick(&field, Qt::Key_Return);
 }
 
+/// A load that the window is closed under as soon as it starts.
+auto closedDuring(std::function<void(TForm1&)> load)
+{
+    return [load](support::FakeDesktop&, TForm1& window, const ClosingCase::Close& close) {
+        close();
+        load(window);
+    };
+}
+
 const ClosingCase closingCases[] = {
-    {"Next", {}, [](TForm1& window) { window.barra->ButNextPag->click(); }},
-    {"GoToPage", {}, [](TForm1& window) { typeInto(*window.barra->gotoPage, "2"); }},
-    {"Link", {}, [](TForm1& window) { window.links->HotSpotClick("p2.htm#end"); }},
-    {"Help", {}, [](TForm1& window) { window.barra->HelpBtn->click(); }},
+    {"Next", {}, closedDuring([](TForm1& window) { window.barra->ButNextPag->click(); })},
+    {"GoToPage", {}, closedDuring([](TForm1& window) { typeInto(*window.barra->gotoPage, "2"); })},
+    {"Link", {}, closedDuring([](TForm1& window) { window.links->HotSpotClick("p2.htm#end"); })},
+    {"Help", {}, closedDuring([](TForm1& window) { window.barra->HelpBtn->click(); })},
     // The pictures of a page shown long ago are decoded anew.
     {"Back",
      [](TForm1& window) {
@@ -374,12 +385,24 @@ const ClosingCase closingCases[] = {
          for (int step = 0; step < 5; ++step)
              window.navBtnClick();
      },
-     [](TForm1& window) { window.navBtnClick(); }},
-    {"SearchHit",
-     {},
-     [](TForm1& window) {
+     closedDuring([](TForm1& window) { window.navBtnClick(); })},
+    {"SearchHit", {}, closedDuring([](TForm1& window) {
          window.Main.hallazgos->open();
          typeInto(*window.Main.hallazgos->findChild<QLineEdit*>("Efind"), "Rigel");
+     })},
+    // The original goes while its copy loads.
+    {"Duplicate", [](TForm1& window) { window.barra->ButNextPag->click(); },
+     [](support::FakeDesktop&, TForm1& window, const ClosingCase::Close& close) {
+         QContextMenuEvent request(QContextMenuEvent::Mouse, {}, {});
+         QApplication::sendEvent(&window, &request);
+         QWidget* menu = QApplication::activePopupWidget();
+         ASSERT_TRUE(menu);
+         auto* item = menu->findChild<QAction*>("MDuplicate");
+         ASSERT_TRUE(item);
+         menu->close();
+         // Once the command, which runs queued, has started.
+         QTimer::singleShot(0, close);
+         item->trigger();
      }},
 };
 
@@ -404,19 +427,6 @@ protected:
         ASSERT_TRUE(chooseFromMenu("MDuplicate"));
         ASSERT_EQ(main.pageWindows().size(), 2);
     }
-
-    /// Runs `load` from the event loop, as the reader's clicks come, with the close of `closed`
-    /// queued so that it runs while the pictures are decoded.
-    static void closeWhile(TForm1& closed, const std::function<void()>& load)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, closed.parentWidget(), &QWidget::close);
-            load();
-            loop.quit();
-        });
-        loop.exec();
-    }
 };
 
 TEST_P(ClosingWhileDecoding, TheWindowGoesQuietly)
@@ -425,9 +435,17 @@ TEST_P(ClosingWhileDecoding, TheWindowGoesQuietly)
     const QPointer<TForm1> closed(&window());
     if (GetParam().prepare)
         GetParam().prepare(*closed);
-    closeWhile(*closed, [&] { GetParam().load(*closed); });
+    // From the event loop, as the reader's clicks come; what the load queues runs there too.
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        const auto close = [frame = closed->parentWidget()] {
+            QTimer::singleShot(0, frame, &QWidget::close);
+        };
+        GetParam().load(desktop, *closed, close);
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
-    EXPECT_EQ(main.pageWindows().size(), 1);
     EXPECT_TRUE(desktop.takeMessages().isEmpty());
 }
 

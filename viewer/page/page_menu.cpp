@@ -13,9 +13,11 @@ namespace {
 
 void MDuplicateClick(TForm1& window)
 {
-    window.Main.playback->controlMultimedia();
-    window.Main.Duplica(window.CurrentPage);
-    window.Main.Cascada1Click();
+    // The copy's pictures are decoded while other events run, and one may close this window.
+    TMain& main = window.Main;
+    main.playback->controlMultimedia();
+    main.Duplica(window.CurrentPage);
+    main.Cascada1Click();
 }
 
 struct ArrangingItem {
