@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -390,6 +391,18 @@ const ClosingCase closingCases[] = {
          window.Main.hallazgos->open();
          typeInto(*window.Main.hallazgos->findChild<QLineEdit*>("Efind"), "Rigel");
      })},
+    // A page printed from a viewer of its own.
+    {"Print",
+     {},
+     [](support::FakeDesktop& desktop, TForm1& window, const ClosingCase::Close& close) {
+         desktop.printerSetup = [](QPrinter& printer) {
+             printer.setOutputFileName("pages.pdf");
+             printer.setPrintRange(QPrinter::PageRange);
+             printer.setFromTo(2, 2);
+         };
+         close();
+         window.barra->PrintBtn->click();
+     }},
     // The original goes while its copy loads.
     {"Duplicate", [](TForm1& window) { window.barra->ButNextPag->click(); },
      [](support::FakeDesktop&, TForm1& window, const ClosingCase::Close& close) {

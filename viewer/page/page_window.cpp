@@ -330,8 +330,10 @@ void TForm1::ButCopyClick()
 void TForm1::PrintBtnClick()
 {
     links->closeNote();
+    const QPointer<TForm1> alive(this);
     printPages(Main.publication, CurrentPage, *viewer);
-    viewer->Repaint();
+    if (alive)
+        viewer->Repaint();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
