@@ -403,6 +403,21 @@ const ClosingCase closingCases[] = {
          close();
          window.barra->PrintBtn->click();
      }},
+    // A further range, printed after the window has gone.
+    {"PrintRanges",
+     {},
+     [](support::FakeDesktop& desktop, TForm1& window, const ClosingCase::Close& close) {
+         desktop.printerSetup = [](QPrinter& printer) {
+             printer.setOutputFileName("pages.pdf");
+             printer.setPrintRange(QPrinter::PageRange);
+             QPageRanges pages;
+             pages.addPage(2);
+             pages.addPage(4);
+             printer.setPageRanges(pages);
+         };
+         close();
+         window.barra->PrintBtn->click();
+     }},
     // The original goes while its copy loads.
     {"Duplicate", [](TForm1& window) { window.barra->ButNextPag->click(); },
      [](support::FakeDesktop&, TForm1& window, const ClosingCase::Close& close) {

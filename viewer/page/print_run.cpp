@@ -7,6 +7,8 @@
 #include "viewer/publication.h"
 #include "viewer/style/page_style.h"
 
+#include <QPointer>
+
 namespace viewer {
 namespace {
 
@@ -15,7 +17,8 @@ constexpr int lastSheet = 9999;
 class PrintRun {
 public:
     PrintRun(const Publication& publication, int currentPage, engine::TPageView& viewer)
-        : m_publication(publication), m_currentPage(currentPage), m_viewer(viewer)
+        : m_publication(publication), m_currentPage(currentPage), m_viewer(&viewer),
+          m_viewerSize(viewer.size())
     {
     }
 
@@ -44,12 +47,14 @@ private:
             platform::showWarning(LoadLangStr(text::WrongPageNumber));
             return;
         }
-        if (from == m_currentPage && to == m_currentPage) {
-            m_viewer.PrintDocument(m_printer, 1, lastSheet);
+        // Pictures are decoded while other events run: the window, and with it the page as the
+        // reader sees it, may have been closed by now.
+        if (from == m_currentPage && to == m_currentPage && m_viewer) {
+            m_viewer->PrintDocument(m_printer, 1, lastSheet);
             return;
         }
         engine::TPageView viewerprint;
-        viewerprint.resize(m_viewer.size());
+        viewerprint.resize(m_viewerSize);
         useStandardSettings(viewerprint);
         for (int index = from; index <= to; ++index) {
             if (load(index, viewerprint))
@@ -71,7 +76,8 @@ private:
 
     const Publication& m_publication;
     int m_currentPage;
-    engine::TPageView& m_viewer;
+    QPointer<engine::TPageView> m_viewer;
+    QSize m_viewerSize;
     platform::Printer m_printer;
 };
 
