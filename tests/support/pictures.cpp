@@ -5,6 +5,7 @@
 #include "tests/support/sandbox.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPainter>
 
 namespace support {
@@ -76,6 +77,16 @@ QByteArray encodeGif(const QImage& image, bool transparent)
         file += QByteArray::fromHex("21f9040100000000");
     file += QByteArray::fromHex("2c00000000") + littleEndian(image.size()) + '\0';
     return file + uncompressedPixels(indexes) + ';';
+}
+
+QByteArray writeSlowPictures(const QString& folder)
+{
+    QImage picture(300, 300, QImage::Format_RGB32);
+    for (const auto& [name, color] : {std::pair("blue.png", Qt::blue), {"red.png", Qt::red}}) {
+        picture.fill(color);
+        picture.save(QDir(folder).filePath(name));
+    }
+    return "<img src=blue.png><img src=red.png>";
 }
 
 } // namespace support

@@ -17,4 +17,8 @@ QByteArray encodeImage(const QImage& image, const char* format);
 /// pixel is the `transparent` one.
 QByteArray encodeGif(const QImage& image, bool transparent = false);
 
+/// Saves two pictures that take some moments to decode into `folder`, and gives the markup of a
+/// page that shows both: while they are decoded, events run (see `engine::ImageLoadYield`).
+QByteArray writeSlowPictures(const QString& folder);
+
 } // namespace support

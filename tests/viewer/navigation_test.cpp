@@ -440,12 +440,7 @@ protected:
     void startTwoWindows()
     {
         support::installImageLibrary();
-        QImage picture(300, 300, QImage::Format_RGB32);
-        for (const auto& [name, color] : {std::pair("blue.png", Qt::blue), {"red.png", Qt::red}}) {
-            picture.fill(color);
-            picture.save(path(name));
-        }
-        const QByteArray pictures = "<img src=blue.png><img src=red.png>";
+        const QByteArray pictures = support::writeSlowPictures(path());
         write("help.htm", pictures);
         QByteArrayList bodies{"One", pictures + "Rigel<a name=end>end</a>"};
         for (int number = 3; number <= 8; ++number)

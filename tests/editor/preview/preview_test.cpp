@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QEventLoop>
-#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -218,13 +217,8 @@ TEST_F(Preview, BackAndForwardWalkThroughTheFollowedPages)
 TEST_F(Preview, AWindowClosedWhileItsPicturesAreDecodedGoesQuietly)
 {
     support::installImageLibrary();
-    QImage picture(300, 300, QImage::Format_RGB32);
-    for (const auto& [name, color] : {std::pair("blue.png", Qt::blue), {"red.png", Qt::red}}) {
-        picture.fill(color);
-        picture.save(path(name));
-    }
     const QPointer<Tedicion> window(
-        &openPage("a.htm", page("Page A", "<img src=blue.png><img src=red.png>")));
+        &openPage("a.htm", page("Page A", support::writeSlowPictures(path()))));
     // From the event loop, as the author's keys come: the window closes while the picture is
     // decoded, and is deleted before the rendering ends.
     QEventLoop loop;
@@ -237,6 +231,38 @@ TEST_F(Preview, AWindowClosedWhileItsPicturesAreDecodedGoesQuietly)
     EXPECT_TRUE(eventually([&] { return window.isNull(); }));
     EXPECT_EQ(main->ActiveEditor(), nullptr);
     EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+}
+
+TEST_F(Preview, AWindowClosedWhileALinkedPageOrACopyLoadsItsPicturesGoesQuietly)
+{
+    support::installImageLibrary();
+    const QByteArray pictures = support::writeSlowPictures(path());
+    write("b.htm", page("Page B", pictures));
+    // A link followed in the rendering, and the rendering in another window, whose window is
+    // the active one once the command has begun.
+    const std::pair<QByteArray, std::function<void()>> cases[] = {
+        {support::anchorTo("b.htm"), [&] { click(firstLetter); }},
+        {pictures, [&] { run(display); }}};
+    for (const auto& [body, load] : cases) {
+        const QPointer<Tedicion> source(&openPage("a.htm", page("Page A", body)));
+        if (body != pictures)
+            run(Render);
+        QPointer<Tedicion> closed;
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                closed = main->ActiveEditor();
+                QTimer::singleShot(0, closed, &QWidget::close);
+            });
+            load();
+            loop.quit();
+        });
+        loop.exec();
+        EXPECT_TRUE(eventually([&] { return closed.isNull(); })) << body.constData();
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+        if (source)
+            source->close();
+    }
 }
 
 TEST_F(Preview, ANoteIsCentredAndGoesAtAClickOrAKey)
