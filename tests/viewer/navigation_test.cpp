@@ -365,7 +365,7 @@ void typeInto(QLineEdit& field, const QString& text)
 }
 
 /// A load that the window is closed under as soon as it starts.
-auto closedDuring(std::function<void(TForm1&)> load)
+auto closedDuring(const std::function<void(TForm1&)>& load)
 {
     return [load](support::FakeDesktop&, TForm1& window, const ClosingCase::Close& close) {
         close();

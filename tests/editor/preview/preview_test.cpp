@@ -243,7 +243,9 @@ TEST_F(Preview, AWindowClosedWhileALinkedPageOrACopyLoadsItsPicturesGoesQuietly)
     const std::pair<QByteArray, std::function<void()>> cases[] = {
         {support::anchorTo("b.htm"), [&] { click(firstLetter); }},
         {pictures, [&] { run(display); }}};
-    for (const auto& [body, load] : cases) {
+    for (const auto& testCase : cases) {
+        const QByteArray& body = testCase.first;
+        const std::function<void()>& load = testCase.second;
         const QPointer<Tedicion> source(&openPage("a.htm", page("Page A", body)));
         if (body != pictures)
             run(Render);
