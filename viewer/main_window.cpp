@@ -35,7 +35,10 @@ constexpr double normalShare = 0.8;
 
 } // namespace
 
-TMain::TMain() : setBack(named<SplashPanel>("setBack", this)), m_area(new QMdiArea(this))
+TMain::TMain()
+    : setBack(named<SplashPanel>("setBack", this)),
+      hallazgos([this] { return named<Thallazgos>("hallazgos", *this); }),
+      m_area(new QMdiArea(this))
 {
     useBuildLanguage();
     setObjectName("Main");
@@ -45,7 +48,6 @@ TMain::TMain() : setBack(named<SplashPanel>("setBack", this)), m_area(new QMdiAr
     resize(screen()->availableSize() * normalShare);
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setBack->raise();
-    hallazgos = named<Thallazgos>("hallazgos", *this);
     createPlayback();
     bindEngine();
 
@@ -67,6 +69,12 @@ TMain::~TMain()
         frame->widget()->disconnect(this);
     }
     delete m_area;
+}
+
+void TMain::closeSearch() const
+{
+    if (Thallazgos* search = hallazgos.made())
+        search->close();
 }
 
 void TMain::createPlayback()
@@ -164,7 +172,7 @@ void TMain::cierrayabrepub()
         return;
     setBack->loadPicture();
     setBack->show();
-    hallazgos->close();
+    closeSearch();
     {
         const QScopedValueRollback reopening(ReopeningPublication, true);
         m_area->closeAllSubWindows();
@@ -296,7 +304,7 @@ void TMain::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     Timer1.stop();
-    hallazgos->close();
+    closeSearch();
 }
 
 } // namespace viewer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/controls.h"
 #include "viewer/publication.h"
 
 #include <QTimer>
@@ -55,8 +56,10 @@ public:
     /// The video and sound of all page windows.
     media::Playback* playback = nullptr;
     SplashPanel* const setBack;
-    /// The search window.
-    Thallazgos* hallazgos = nullptr;
+    /// The search window. Nothing needs it before the reader first asks for a search.
+    const MadeOnFirstUse<Thallazgos> hallazgos;
+    /// Closes the search window if it is open.
+    void closeSearch() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -85,7 +85,7 @@ void PageLinks::HotSpotChange(const QString& link) const
 
 void PageLinks::openPopUp(const QString& link) const
 {
-    m_window.Main.hallazgos->close();
+    m_window.Main.closeSearch();
     popUpPanel->setText(shared::popUpText(link), noteLabelWidth(link.size()));
 
     const int left =

@@ -241,7 +241,7 @@ void TForm1::navBtnClick()
     if (viewer->LoadingDocument())
         return;
     links->closeNote();
-    Main.hallazgos->close();
+    Main.closeSearch();
     if (inHelpMode())
         cargaUltimo();
     else
