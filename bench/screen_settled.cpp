@@ -15,8 +15,6 @@
 #include <cstdlib>
 #include <optional>
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
