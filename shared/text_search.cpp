@@ -1,9 +1,16 @@
 #include "shared/text_search.h"
 
 #include "platform/text.h"
+#include "shared/wide_vectors.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define SCRIBANT_WIDE_VECTORS 1
+#endif
 
 namespace shared {
 namespace {
@@ -11,7 +18,9 @@ namespace {
 using Byte = unsigned char;
 using CharacterMap = std::array<Byte, 256>;
 
-/// How many positions the forward scan rules out at a time.
+using Filters = std::array<ForwardSearch::ByteFilter, 3>;
+
+/// How many places the forward search rules out at a time.
 constexpr qsizetype blockSize = 32;
 
 CharacterMap characterMap(bool matchCase)
@@ -23,102 +32,177 @@ CharacterMap characterMap(bool matchCase)
     return identity;
 }
 
-/// Passes every spelling of one character, and few other bytes, without a table look-up.
-class CharacterFilter {
-public:
-    CharacterFilter(Byte character, const CharacterMap& map)
-    {
-        for (int byte = 0; byte < 256; ++byte) {
-            if (map[byte] == map[character])
-                m_ignoredBits |= byte ^ character;
-        }
-        m_pattern = character | m_ignoredBits;
+/// The bits in which the bytes that map to the same as `character` differ from it.
+Byte ignoredBits(Byte character, const CharacterMap& map)
+{
+    Byte ignored = 0;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (map[byte] == map[character])
+            ignored |= byte ^ character;
     }
-
-    Byte passes(Byte byte) const { return static_cast<Byte>(byte | m_ignoredBits) == m_pattern; }
-
-private:
-    Byte m_ignoredBits = 0;
-    Byte m_pattern = 0;
-};
+    return ignored;
+}
 
 bool canBeginWord(QByteArrayView buffer, qsizetype position, const WordSeparators& separators)
 {
     return position == 0 || separators[static_cast<Byte>(buffer[position - 1])];
 }
 
-class Search {
-public:
-    Search(QByteArrayView buffer, QByteArrayView text, SearchOptions options,
-           const WordSeparators& separators)
-        : m_buffer(buffer), m_text(text), m_wholeWord(options.wholeWord), m_separators(separators),
-          m_map(characterMap(options.matchCase))
-    {
-    }
+bool standsAlone(QByteArrayView buffer, qsizetype position, qsizetype length,
+                 const WordSeparators& separators)
+{
+    const qsizetype end = position + length;
+    return canBeginWord(buffer, position, separators) &&
+           (end == buffer.size() || separators[static_cast<Byte>(buffer[end])]);
+}
 
-    std::optional<qsizetype> forwards(qsizetype position) const
-    {
-        const CharacterFilter first(m_text.front(), m_map);
-        const CharacterFilter last(m_text.back(), m_map);
-        const qsizetype end = m_buffer.size() - m_text.size() + 1;
-        for (; position < end; position += blockSize) {
-            const qsizetype blockEnd = std::min(position + blockSize, end);
-            if (blockEnd < end && !blockMayMatch(position, first, last))
-                continue;
-            if (const auto match = scan(position, blockEnd, 1))
-                return match;
-        }
-        return std::nullopt;
-    }
+bool sameText(QByteArrayView buffer, qsizetype position, QByteArrayView text,
+              const CharacterMap& map)
+{
+    const auto same = [&map](Byte left, Byte right) { return map[left] == map[right]; };
+    return std::equal(text.begin(), text.end(), buffer.begin() + position, same);
+}
 
-    /// Tries the positions from `position` up to, but without, `end`.
-    std::optional<qsizetype> scan(qsizetype position, qsizetype end, int direction) const
-    {
-        while ((end - position) * direction > 0) {
-            if (matchesAt(position))
-                return position;
-            if (!m_wholeWord)
-                position += direction;
-            else if (!NextWordBoundary(m_buffer, position, direction, m_separators))
-                break;
-        }
-        return std::nullopt;
+/// Tries the positions from `position` down to 0, those that can begin a word only when the text
+/// must stand alone.
+std::optional<qsizetype> backwards(QByteArrayView buffer, qsizetype position, QByteArrayView text,
+                                   SearchOptions options, const WordSeparators& separators)
+{
+    const CharacterMap map = characterMap(options.matchCase);
+    while (position >= 0) {
+        if (sameText(buffer, position, text, map) &&
+            (!options.wholeWord || standsAlone(buffer, position, text.size(), separators)))
+            return position;
+        if (!options.wholeWord)
+            --position;
+        else if (!NextWordBoundary(buffer, position, -1, separators))
+            break;
     }
+    return std::nullopt;
+}
 
-private:
-    /// Free of branches and of fixed length, so that it compiles to vector instructions.
-    bool blockMayMatch(qsizetype position, CharacterFilter first, CharacterFilter last) const
-    {
-        const char* starts = m_buffer.data() + position;
-        const char* ends = starts + m_text.size() - 1;
+/// From `position` on, a block of places at a time, finds the first block before `to` where places
+/// pass the filters, and gives its position with bit i of `candidates` set for each place i that
+/// passes. Gives a position less than a block before `to` when there is none.
+using BlockScan = qsizetype (*)(const char* buffer, qsizetype position, qsizetype to,
+                                const Filters& filters, std::uint32_t& candidates);
+
+Byte passes(const char* place, const ForwardSearch::ByteFilter& filter)
+{
+    return static_cast<Byte>(place[filter.offset] | filter.ignored) == filter.pattern;
+}
+
+/// As `scanWide`, for processors without wide vectors: a loop of fixed length and without branches
+/// rules out a block, which compiles to vector instructions.
+qsizetype scanNarrow(const char* buffer, qsizetype position, qsizetype to, const Filters& filters,
+                     std::uint32_t& candidates)
+{
+    const auto& [first, second, last] = filters;
+    for (; position + blockSize <= to; position += blockSize) {
+        const char* const places = buffer + position;
         Byte found = 0;
-        for (qsizetype i = 0; i < blockSize; ++i)
-            found |= first.passes(starts[i]) & last.passes(ends[i]);
-        return found != 0;
+        for (int i = 0; i < blockSize; ++i)
+            found |= passes(places + i, first) & passes(places + i, last);
+        if (found == 0)
+            continue;
+        candidates = 0;
+        for (int i = 0; i < blockSize; ++i) {
+            const Byte all =
+                passes(places + i, first) & passes(places + i, second) & passes(places + i, last);
+            candidates |= std::uint32_t{all} << i;
+        }
+        if (candidates != 0)
+            break;
     }
+    return position;
+}
 
-    bool matchesAt(qsizetype position) const
-    {
-        const auto same = [this](Byte left, Byte right) { return m_map[left] == m_map[right]; };
-        return std::equal(m_text.begin(), m_text.end(), m_buffer.begin() + position, same) &&
-               (!m_wholeWord || standsAlone(position));
+#ifdef SCRIBANT_WIDE_VECTORS
+__attribute__((target("avx2"))) qsizetype scanWide(const char* buffer, qsizetype position,
+                                                   qsizetype to, const Filters& filters,
+                                                   std::uint32_t& candidates)
+{
+    __m256i ignored[std::tuple_size_v<Filters>];
+    __m256i patterns[std::tuple_size_v<Filters>];
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        ignored[i] = _mm256_set1_epi8(static_cast<char>(filters[i].ignored));
+        patterns[i] = _mm256_set1_epi8(static_cast<char>(filters[i].pattern));
     }
-
-    bool standsAlone(qsizetype position) const
-    {
-        const qsizetype end = position + m_text.size();
-        return canBeginWord(m_buffer, position, m_separators) &&
-               (end == m_buffer.size() || m_separators[static_cast<Byte>(m_buffer[end])]);
+    for (; position + blockSize <= to; position += blockSize) {
+        __m256i passing = _mm256_set1_epi8(-1);
+#pragma GCC unroll 3
+        for (std::size_t i = 0; i < filters.size(); ++i) {
+            const __m256i bytes = _mm256_loadu_si256(
+                reinterpret_cast<const __m256i*>(buffer + position + filters[i].offset));
+            passing = _mm256_and_si256(
+                passing, _mm256_cmpeq_epi8(_mm256_or_si256(bytes, ignored[i]), patterns[i]));
+        }
+        candidates = static_cast<std::uint32_t>(_mm256_movemask_epi8(passing));
+        if (candidates != 0)
+            break;
     }
+    return position;
+}
+#endif
 
-    QByteArrayView m_buffer;
-    QByteArrayView m_text;
-    bool m_wholeWord;
-    const WordSeparators& m_separators;
-    CharacterMap m_map;
-};
+BlockScan blockScan()
+{
+#ifdef SCRIBANT_WIDE_VECTORS
+    if (useWideVectors())
+        return scanWide;
+#endif
+    return scanNarrow;
+}
 
 } // namespace
+
+ForwardSearch::ForwardSearch(QByteArrayView text, SearchOptions options,
+                             const WordSeparators& separators)
+    : m_text(text), m_wholeWord(options.wholeWord), m_separators(separators),
+      m_map(characterMap(options.matchCase))
+{
+    if (text.isEmpty())
+        return;
+    const qsizetype offsets[] = {0, std::min<qsizetype>(1, text.size() - 1), text.size() - 1};
+    for (std::size_t i = 0; i < m_filters.size(); ++i) {
+        const auto character = static_cast<Byte>(text[offsets[i]]);
+        const Byte ignored = ignoredBits(character, m_map);
+        m_filters[i] = {offsets[i], ignored, static_cast<Byte>(character | ignored)};
+    }
+}
+
+std::optional<qsizetype> ForwardSearch::find(QByteArrayView buffer, qsizetype from,
+                                             qsizetype to) const
+{
+    if (m_text.isEmpty())
+        return std::nullopt;
+    qsizetype position = std::max<qsizetype>(from, 0);
+    to = std::min(to, buffer.size() - m_text.size() + 1);
+    const BlockScan scan = blockScan();
+    for (;;) {
+        std::uint32_t candidates = 0;
+        position = scan(buffer.data(), position, to, m_filters, candidates);
+        if (position + blockSize > to)
+            break;
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const qsizetype candidate = position + std::countr_zero(candidates);
+            if (matchesAt(buffer, candidate))
+                return candidate;
+        }
+        position += blockSize;
+    }
+    for (; position < to; ++position) {
+        if (matchesAt(buffer, position))
+            return position;
+    }
+    return std::nullopt;
+}
+
+bool ForwardSearch::matchesAt(QByteArrayView buffer, qsizetype position) const
+{
+    return sameText(buffer, position, m_text, m_map) &&
+           (!m_wholeWord || standsAlone(buffer, position, m_text.size(), m_separators));
+}
 
 bool NextWordBoundary(QByteArrayView buffer, qsizetype& position, int direction,
                       const WordSeparators& separators)
@@ -138,8 +222,9 @@ std::optional<qsizetype> SearchTextBuffer(QByteArrayView buffer, qsizetype selec
         options.down ? selectionStart + selectionLength : selectionStart - text.size();
     if (text.isEmpty() || start < 0 || start + text.size() > buffer.size())
         return std::nullopt;
-    const Search search(buffer, text, options, separators);
-    return options.down ? search.forwards(start) : search.scan(start, -1, -1);
+    if (!options.down)
+        return backwards(buffer, start, text, options, separators);
+    return ForwardSearch(text, options, separators).find(buffer, start, buffer.size());
 }
 
 } // namespace shared

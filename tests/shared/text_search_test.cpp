@@ -1,6 +1,9 @@
 #include "shared/text_search.h"
 
+#include "shared/wide_vectors.h"
+
 #include <QByteArray>
+#include <QRandomGenerator>
 #include <gmock/gmock.h>
 
 namespace shared {
@@ -49,6 +52,55 @@ TEST(TextSearch, FindsAWordAtEveryPlaceOfALongBuffer)
         EXPECT_EQ(SearchTextBuffer(buffer, 0, 0, word, {.matchCase = true, .wholeWord = true}),
                   place);
     }
+}
+
+TEST(TextSearch, FindsEveryMatchInPartsWithVectorsOfEitherWidth)
+{
+    QRandomGenerator random(3);
+    const QByteArray word = "abBa";
+    QByteArray buffer(600, Qt::Uninitialized);
+    for (char& byte : buffer)
+        byte = "aAbB. "[random.bounded(6)];
+    const QByteArray alone = ' ' + word + '.';
+    for (int copy = 0; copy < 12; ++copy)
+        buffer.replace(random.bounded(buffer.size() - alone.size()), alone.size(), alone);
+    const auto isLetter = [](char byte) { return byte != '.' && byte != ' '; };
+    for (const SearchOptions options :
+         {SearchOptions{}, SearchOptions{.matchCase = true}, SearchOptions{.wholeWord = true}}) {
+        std::vector<qsizetype> expected;
+        for (qsizetype place = 0; place + word.size() <= buffer.size(); ++place) {
+            const QByteArray there = buffer.mid(place, word.size());
+            const bool same = options.matchCase ? there == word : there.toLower() == "abba";
+            const bool alone =
+                (place == 0 || !isLetter(buffer[place - 1])) &&
+                (place + word.size() == buffer.size() || !isLetter(buffer[place + word.size()]));
+            if (same && (alone || !options.wholeWord))
+                expected.push_back(place);
+        }
+        ASSERT_GE(expected.size(), 8U);
+        for (const bool wide : {true, false}) {
+            allowWideVectors(wide);
+            const ForwardSearch search(word, options);
+            std::vector<qsizetype> whole;
+            std::vector<qsizetype> inParts;
+            const auto findAll = [&](QByteArrayView part, qsizetype from, qsizetype to,
+                                     std::vector<qsizetype>& found) {
+                while (const auto match = search.find(part, from, to)) {
+                    found.push_back(*match);
+                    from = *match + 1;
+                }
+            };
+            findAll(buffer, 0, buffer.size(), whole);
+            // Each part holds the byte after its last possible match.
+            for (qsizetype from = 0; from < buffer.size(); from += 7) {
+                const qsizetype partEnd = std::min(from + 7 + word.size(), buffer.size());
+                findAll(QByteArrayView(buffer).first(partEnd), from, from + 7, inParts);
+            }
+            EXPECT_EQ(whole, expected) << "wide " << wide;
+            EXPECT_EQ(inParts, expected) << "wide " << wide;
+        }
+    }
+    allowWideVectors(true);
 }
 
 TEST(TextSearch, TakesOtherSeparators)
