@@ -1,5 +1,6 @@
 // Compares a search that finds nothing in a scrambled publication with only reading its files.
-// Prints the medians in milliseconds, and their ratio.
+// The two take turns, so that a change in the machine's load meets both. Prints the medians in
+// milliseconds, and their ratio.
 
 #include "bench/timing.h"
 #include "platform/files.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int pageCount = 1000;
 constexpr int pageBytes = 30 * 1024;
 constexpr int lineLength = 72;
-constexpr int rounds = 11;
+constexpr int turns = 21;
 /// Made of common letters, so that the search cannot rule the pages out at a glance.
 constexpr auto absentWord = "sentence";
 
@@ -65,17 +66,13 @@ bool searchInVain(const viewer::Publication& publication)
     return !viewer::findPage(publication, 0, publication.LastPageIndex(), absentWord, {});
 }
 
-double medianMilliseconds(bool (*work)(const viewer::Publication&),
-                          const viewer::Publication& publication)
+double milliseconds(bool (*work)(const viewer::Publication&),
+                    const viewer::Publication& publication)
 {
-    std::vector<double> times(rounds);
-    for (double& time : times) {
-        time = bench::milliseconds([&] {
-            if (!work(publication))
-                qFatal("The pages are not as they were written.");
-        });
-    }
-    return bench::median(times);
+    return bench::milliseconds([&] {
+        if (!work(publication))
+            qFatal("The pages are not as they were written.");
+    });
 }
 
 } // namespace
@@ -85,8 +82,14 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     const QTemporaryDir folder;
     const viewer::Publication publication = writePublication(folder.path() + u'/');
-    const double read = medianMilliseconds(readAll, publication);
-    const double search = medianMilliseconds(searchInVain, publication);
+    std::vector<double> reading;
+    std::vector<double> searching;
+    for (int turn = 0; turn < turns; ++turn) {
+        reading.push_back(milliseconds(readAll, publication));
+        searching.push_back(milliseconds(searchInVain, publication));
+    }
+    const double read = bench::median(reading);
+    const double search = bench::median(searching);
     std::printf("pages,page_bytes,read_ms,search_ms,ratio\n%d,%d,%.1f,%.1f,%.1f\n", pageCount,
                 pageBytes, read, search, search / read);
 }

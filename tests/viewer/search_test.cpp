@@ -1,6 +1,8 @@
 #include "viewer/search/page_search.h"
 
 #include "engine/view/page_view.h"
+#include "shared/formats/hte_cipher.h"
+#include "tests/support/sandbox.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/search/search_window.h"
 
@@ -25,6 +27,32 @@ TEST(SearchWord, IsSpelledAsPagesWriteItsCharacters)
                                                     {"\u00E9t\u00E9 \u00D1", "\xE9t\xE9 \xD1"}};
     for (const auto& [word, spelled] : cases)
         EXPECT_EQ(convierteCarExtendidos(word), spelled);
+}
+
+using PageFile = support::Sandbox;
+
+TEST_F(PageFile, AScrambledPageIsSearchedWholeAcrossThePartsThatAreRestoredAtATime)
+{
+    QByteArray page;
+    const auto holds = [&](const QByteArray& stored, QByteArrayView word, bool wholeWord) {
+        write("p.hte", stored);
+        return SearchPageFile(word, path("p.hte"), true, {.wholeWord = wholeWord}, page);
+    };
+    using shared::HteCipher;
+    for (qsizetype end = 4090; end <= 4100; ++end) {
+        const QByteArray text = QByteArray(end - 6, '.') + "needles and more";
+        EXPECT_TRUE(holds(HteCipher::scramble(text), "NEEDLE", false)) << end;
+        EXPECT_FALSE(holds(HteCipher::scramble(text), "needle", true)) << end;
+        EXPECT_TRUE(holds(HteCipher::scramble(text), "needles", true)) << end;
+        EXPECT_TRUE(holds(HteCipher::scramble(text.first(end)), "needle", true)) << end;
+    }
+    // A byte 26 ends the page.
+    EXPECT_TRUE(holds(HteCipher::scramble("needle") + "\x1A"
+                                                      "s",
+                      "needle", true));
+    EXPECT_FALSE(holds(HteCipher::scramble("needle") + "\x1A"
+                                                       "s",
+                       "needles", false));
 }
 
 class Search : public ViewerTest {

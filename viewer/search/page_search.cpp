@@ -1,12 +1,12 @@
 #include "viewer/search/page_search.h"
 
 #include "platform/desktop.h"
-#include "platform/errors.h"
 #include "platform/file_names.h"
-#include "platform/files.h"
 #include "platform/text.h"
 #include "shared/formats/hte_cipher.h"
 #include "viewer/publication.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -44,6 +44,25 @@ bool FindTextInBuffer(QByteArrayView buffer, QByteArrayView word, shared::Search
     return shared::SearchTextBuffer(buffer, 0, 0, word, options, wordSeparators).has_value();
 }
 
+/// Restores a part and searches it while it is still in the cache, one pass over the page.
+bool findInScrambledPage(QByteArray& page, QByteArrayView word, shared::SearchOptions options)
+{
+    constexpr qsizetype partSize = 4096;
+    const shared::ForwardSearch search(word, options, wordSeparators);
+    shared::PageRestorer restorer(page.data(), page.size());
+    qsizetype from = 0;
+    while (!restorer.done()) {
+        restorer.restoreMore(partSize);
+        const QByteArrayView restored(page.data(), restorer.restored());
+        // Until the whole text is there, a match needs the byte after it to be restored too.
+        const qsizetype to = restored.size() - word.size() + (restorer.done() ? 1 : 0);
+        if (search.find(restored, from, to))
+            return true;
+        from = std::max(from, to);
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray convierteCarExtendidos(const QString& word)
@@ -59,29 +78,34 @@ QByteArray convierteCarExtendidos(const QString& word)
 }
 
 bool SearchPageFile(QByteArrayView word, const QString& name, bool scrambled,
-                    shared::SearchOptions options)
+                    shared::SearchOptions options, QByteArray& page)
 {
-    QByteArray page;
-    try {
-        page = platform::readFile(name);
-    } catch (const platform::FileError&) {
+    // Only a beep tells of a page that cannot be read, so the file is read without the checks
+    // that would explain why.
+    QFile file(platform::resolvePath(name));
+    bool read = file.open(QIODevice::ReadOnly);
+    if (read) {
+        page.resize(file.size());
+        read = file.read(page.data(), page.size()) == page.size();
+    }
+    if (!read) {
         platform::beep();
         return false;
     }
-    if (scrambled)
-        page = shared::HteCipher::restore(std::move(page));
-    return FindTextInBuffer(page, word, options);
+    return scrambled ? findInScrambledPage(page, word, options)
+                     : FindTextInBuffer(page, word, options);
 }
 
 std::optional<int> findPage(const Publication& publication, int first, int last,
                             QByteArrayView word, shared::SearchOptions options)
 {
     last = std::min(last, publication.LastPageIndex());
+    QByteArray page;
     for (int index = std::max(first, 0); index <= last; ++index) {
         QString name = publication.PageList[index];
         if (!platform::isAbsoluteName(name))
             name.prepend(publication.PublicationFolder);
-        if (SearchPageFile(word, name, publication.ScrambledPages, options))
+        if (SearchPageFile(word, name, publication.ScrambledPages, options, page))
             return index;
     }
     return std::nullopt;

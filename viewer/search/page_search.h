@@ -15,8 +15,9 @@ struct Publication;
 QByteArray convierteCarExtendidos(const QString& word);
 
 /// Whether the page file holds `word`. A file that cannot be read gives a beep and does not.
+/// `page` takes the file's bytes; one buffer for every page spares allocating one each time.
 bool SearchPageFile(QByteArrayView word, const QString& name, bool scrambled,
-                    shared::SearchOptions options);
+                    shared::SearchOptions options, QByteArray& page);
 
 /// The index of the first page from `first` to `last` whose file holds `word`.
 std::optional<int> findPage(const Publication& publication, int first, int last,
