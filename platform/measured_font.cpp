@@ -53,16 +53,20 @@ QChar shownCharacter(unsigned char byte)
     return byte == softHyphen ? u'-' : decodeByte(byte);
 }
 
+/// Takes the glyphs and advances of all bytes in one call each.
 void measureCharacters(MeasuredFont& font)
 {
-    for (std::size_t byte = 0; byte < font.glyphs.size(); ++byte) {
-        const QChar character = shownCharacter(byte);
-        int count = 1;
-        QPointF advance;
-        if (font.rawFont.glyphIndexesForChars(&character, 1, &font.glyphs[byte], &count))
-            font.rawFont.advancesForGlyphIndexes(&font.glyphs[byte], &advance, 1);
-        font.advances[byte] = std::max(0, qRound(advance.x()));
-    }
+    std::array<QChar, 256> characters{};
+    for (std::size_t byte = 0; byte < characters.size(); ++byte)
+        characters[byte] = shownCharacter(byte);
+    int count = characters.size();
+    std::array<QPointF, 256> advances{};
+    if (font.rawFont.glyphIndexesForChars(characters.data(), characters.size(), font.glyphs.data(),
+                                          &count) &&
+        count == std::ssize(characters))
+        font.rawFont.advancesForGlyphIndexes(font.glyphs.data(), advances.data(), count);
+    for (std::size_t byte = 0; byte < advances.size(); ++byte)
+        font.advances[byte] = std::max(0, qRound(advances[byte].x()));
 }
 
 MeasuredFont measure(const FontKey& key)
