@@ -106,7 +106,9 @@ bool TMain::FormCreate()
 {
     if (!inicializa() || !hasEnoughPages())
         return false;
-    setBack->loadPicture();
+    // The first page covers a splash of no seconds before it is ever painted.
+    if (publication.splashInterval() > std::chrono::seconds::zero())
+        setBack->loadPicture();
     updateTitle();
     setWindowState(Qt::WindowMaximized);
     ajustaResolucion();
