@@ -193,6 +193,9 @@ void TMain::openFirstPageWindow()
     TForm1& window = newPageWindow();
     setBack->hide();
     window.cargaInicial();
+    // The new controls ask to be painted through posted events. Taken now, their requests join
+    // the window's first paint rather than making a second one after it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 TForm1& TMain::newPageWindow()

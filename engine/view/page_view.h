@@ -126,6 +126,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /// The page shows nothing of the focus, so taking it repaints nothing.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
 
 private:
     struct State;
