@@ -171,7 +171,8 @@ bool DocumentBuilder::isTerminator() const
 /// What may stand inside and outside a list alike.
 void DocumentBuilder::buildContent(int level)
 {
-    if (m_symbol == TextToken) {
+    // A ">" outside a tag is text, as browsers show it.
+    if (m_symbol == TextToken || (m_symbol == SingleChar && m_tokens.TokenText() == ">")) {
         section(level).AppendText(m_tokens.TokenText());
         next();
     } else if (m_symbol == P || m_symbol == PEnd) {

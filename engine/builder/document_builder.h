@@ -32,7 +32,8 @@ private:
     // Tokens.
     using ReadToken = void (Tokenizer::*)();
     void next(ReadToken read = &Tokenizer::NextToken);
-    bool atEnd() const { return m_symbol == HtmlSymbol::Eof || m_symbol == HtmlSymbol::BodyEnd; }
+    /// The end of the body ends nothing: browsers show what follows it.
+    bool atEnd() const { return m_symbol == HtmlSymbol::Eof; }
     const TAttributeList& attributes() const { return m_tokens.attributes(); }
     std::optional<Justify> alignAttribute() const;
 

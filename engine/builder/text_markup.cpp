@@ -211,9 +211,10 @@ void DocumentBuilder::BuildPreformatted()
     // The end of a cell ends the preformatted text in it.
     while (m_tokens.Ch() != Tokenizer::endOfInput && m_symbol != PreEnd && !isTerminator()) {
         const char character = m_tokens.Ch();
-        if (character == '<' || character == '\r' || text.size() > flushLength)
+        const bool tag = m_tokens.atTag();
+        if (tag || character == '\r' || text.size() > flushLength)
             flush();
-        if (character == '<') {
+        if (tag) {
             next();
             applyPreformattedTag();
         } else if (character == '&') {

@@ -102,20 +102,18 @@ void Tokenizer::skipComments()
     }
 }
 
+/// Two dashes and a ">", with blanks between them or not, end the comment, however many dashes
+/// come before: a rule of dashes such as "<!------->" is closed.
 void Tokenizer::skipDashComment()
 {
-    while (m_ch != endOfInput) {
-        ReadChar();
-        if (m_ch != '-')
-            continue;
-        ReadChar();
-        if (m_ch != '-')
-            continue;
-        do
-            ReadChar();
-        while (isWhite(m_ch));
-        if (m_ch == '>')
+    int dashes = 0;
+    for (ReadChar(); m_ch != endOfInput; ReadChar()) {
+        if (m_ch == '>' && dashes >= 2)
             return;
+        if (m_ch == '-')
+            ++dashes;
+        else if (!isWhite(m_ch) || dashes < 2)
+            dashes = 0;
     }
 }
 
@@ -147,12 +145,12 @@ void Tokenizer::NextToken()
     m_textLength = 0;
     if (reachedEnd())
         return;
-    if (m_ch == '<') {
+    if (atTag()) {
         scanTag();
     } else if (m_ch == '&') {
         m_symbol = HtmlSymbol::TextToken;
         scanReference();
-    } else if (isPlain(m_ch) || isWhite(m_ch)) {
+    } else if (isPlain(m_ch) || isWhite(m_ch) || m_ch == '<') {
         m_symbol = HtmlSymbol::TextToken;
         scanText();
     } else {
@@ -315,7 +313,7 @@ void Tokenizer::scanText()
             SkipWhite();
             continue;
         }
-        if (!isPlain(m_ch))
+        if (!isPlain(m_ch) && (m_ch != '<' || atTag()))
             break;
         *out++ = m_ch;
         const char* next = m_next;

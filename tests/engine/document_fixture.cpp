@@ -53,11 +53,12 @@ void RecordingCanvas::drawText(QPoint baseline, std::string_view text,
                  .arg(baseline.x() + font.TextExtentWidth(text.substr(0, first)))
                  .arg(baseline.y());
     looks << static_cast<const FixedFont&>(font).description + ' ' + QColor(color).name();
-    for (std::size_t index = first; index < text.size(); ++index) {
-        if (text[index] != ' ')
-            characters.push_back(
-                {text[index], baseline.x() + font.TextExtentWidth(text.substr(0, index)),
-                 baseline.y(), font.TextExtentWidth(text.substr(index, 1)), texts.size() - 1});
+    int x = baseline.x() + font.TextExtentWidth(text.substr(0, first));
+    for (const char byte : text.substr(first)) {
+        const int width = font.TextExtentWidth({&byte, 1});
+        if (byte != ' ')
+            characters.push_back({byte, x, baseline.y(), width, texts.size() - 1});
+        x += width;
     }
 }
 

@@ -18,12 +18,13 @@ TEST_F(Builder, MakesBlocksOfTheMarkup)
         {"<p align=center>a<br>b<p>c", "a@95,26|b@95,42|c@0,72"},
         {"<center>a<p>b</center>c", "a@95,12|b@95,42|c@0,58"},
         {"<h4 align=RIGHT>a</h4>", "a@190,20"},
-        {"lost<body>a</body>never", "a@0,12"},
-        {"<ul><li>a</body>never", "a@35,12"},
+        // Browsers show what follows the end of the body.
+        {"lost<body>a</body> kept", "a kept@0,12"},
+        {"<ul><li>a</body> b</ul>c", "a b@35,12|c@0,28"},
         {"<ol start=9><li>a<li>b</ul>c", "9.@10,12|a@35,12|10.@0,28|b@35,28|c@0,44"},
         {"<ul><li>a<menu><li>b</menu>c<p>d</ul>", "a@35,12|b@70,28|c@35,44|d@35,74"},
         {"<dl><dt>a<dd>b</dl><blockquote>c</blockquote>", "a@0,12|b@35,28|c@35,44"},
-        {"<li>a<td>b<option>c<blink>d>e", "abcde@0,12"},
+        {"<li>a<td>b<option>c<blink>d>e", "abcd>e@0,12"},
         {"<pre>a  b\n\n\tc<br>\nd&lt;<h1>e</pre>f", "a  b@0,10|c@8,38|d<e@0,52|f@0,68"},
         {"<table><tr>stray<td>a</table>", "stray@0,12|a@5,37"},
     };
@@ -199,6 +200,11 @@ TEST_F(Builder, ForgivesTheSlipsOfRealPages)
          "<font color=red><big>a</big></font><big>b</big>c"},
         {"<tt>a<code>b</tt>c</code>d", "<tt>a</tt><code>bc</code>d"},
         {"<pre><font color=red>a</pre>b", "<pre><font color=red>a</font></pre><font color=red>b"},
+        // Text kept.
+        {"a < b, c<10 and d>e", "a &lt; b, c&lt;10 and d&gt;e"},
+        {"<pre>a <= b</pre>", "<pre>a &lt;= b</pre>"},
+        {"a<!------- rule ------->b", "a<!-- rule -->b"},
+        {"<p>a</body></html><p>b", "<p>a<p>b"},
         // Headings closed.
         {"<h3>head <big>big</big> tail</h3>after", "<h3>head big tail</h3>after"},
         {"<h3>a <small>b</small></font></tt></code></kbd></samp> c</h3>d", "<h3>a b c</h3>d"},

@@ -46,10 +46,15 @@ Attributes lastAttributesOf(std::string_view page)
 TEST(Tokenizer, FoldsWhiteSpaceAndDropsComments)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"a \t\r\n b c\n", "a b c |"},     {"a<!-- x > y -->b", "ab|"},
-        {"a <!-- x --><!y> b", "a b|"},    {"<!DOCTYPE HTML>a<!>b<!->c", "abc|"},
-        {"a<!-- x --->b-- \r\n>c", "ac|"}, {"a\x1Az", "a|"},
-        {"a\0b>\xE9"s, "a|\0|b|>|\xE9|"s}, {"a < b > c", "a || c|"},
+        {"a \t\r\n b c\n", "a b c |"},
+        {"a<!-- x > y -->b", "ab|"},
+        {"a <!-- x --><!y> b", "a b|"},
+        {"<!DOCTYPE HTML>a<!>b<!->c", "abc|"},
+        {"a<!-- x --->b<!------->c<!-- x -- y -- \r\n>d", "abcd|"},
+        {"a\x1Az", "a|"},
+        {"a\0b>\xE9"s, "a|\0|b|>|\xE9|"s},
+        // A "<" that starts no tag is text.
+        {"a < b > c<10 <", "a < b |>| c<10 <|"},
     };
     for (const auto& [page, texts] : cases)
         EXPECT_EQ(textsOf(page), texts) << page;
@@ -64,7 +69,7 @@ TEST(Tokenizer, CutsTextAtAHundredCharacters)
 
 TEST(Tokenizer, DeliversTheTextBeforeAnOpenCommentAndThenFails)
 {
-    for (const char* page : {"kept<!-- x --->", "kept<!x", "kept<!"}) {
+    for (const char* page : {"kept<!-- x -- y", "kept<!x", "kept<!"}) {
         Tokenizer tokenizer(page);
         tokenizer.NextToken();
         EXPECT_EQ(tokenizer.TokenText(), "kept");
@@ -103,7 +108,7 @@ TEST(Tokenizer, NamesTags)
         {"</BlockQuote x=1>", BlockQuoteEnd, 0},
         {"<ta<!-- -->ble", Table, 0},
         {"</li>", UnknownTag, 0},
-        {"< p>", UnknownTag, 0},
+        {"</ p>", UnknownTag, 0},
         {'<' + std::string(400, 'b') + '>', UnknownTag, 0},
     };
     for (const auto& [page, symbol, level] : cases) {
