@@ -10,16 +10,22 @@ namespace {
 /// HTML manuals that Debian packages install, written by nobody in this project: the folder, and
 /// the fewest pages it holds.
 struct Manual {
+    const char* name;
     const char* folder;
     int pages;
 };
 
 const Manual manuals[] = {
-    {"/usr/share/doc/python3/html", 500},
-    {"/usr/share/doc/sqlite3", 700},
-    {"/usr/share/doc/xfig/html", 100},
-    {"/usr/share/debian-reference", 10},
+    {"Python", "/usr/share/doc/python3/html", 500},
+    {"Sqlite", "/usr/share/doc/sqlite3", 700},
+    {"Xfig", "/usr/share/doc/xfig/html", 100},
+    {"DebianReference", "/usr/share/debian-reference", 10},
 };
+
+void PrintTo(const Manual& manual, std::ostream* out)
+{
+    *out << manual.folder;
+}
 
 /// Every page of a manual, in a stable order.
 QStringList pagesOf(const Manual& manual)
@@ -130,11 +136,7 @@ TEST_P(RealPages, LoseNoWordAndJoinNone)
 
 INSTANTIATE_TEST_SUITE_P(Manuals, RealPages, testing::ValuesIn(manuals),
                          [](const testing::TestParamInfo<Manual>& manual) {
-                             return QString(manual.param.folder)
-                                 .section(u'/', -2)
-                                 .remove(u'/')
-                                 .remove(u'-')
-                                 .toStdString();
+                             return std::string(manual.param.name);
                          });
 
 } // namespace
