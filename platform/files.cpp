@@ -71,7 +71,7 @@ void makeFolder(const QString& folder)
 {
     const QString path = resolvePath(folder);
     if (path.isEmpty() || faultInjected(path) || !QDir().mkpath(path))
-        throw FileError("Unable to create directory: " + (path.isEmpty() ? folder : path));
+        throw FileError("Unable to create directory: " + shownPath(folder));
 }
 
 std::unique_ptr<QFile> openForReading(const QString& name)
@@ -79,7 +79,7 @@ std::unique_ptr<QFile> openForReading(const QString& name)
     const QString path = resolvePath(name);
     const QFileInfo info(path);
     if (!info.isFile())
-        failReading(path.isEmpty() ? name : path,
+        failReading(shownPath(name),
                     info.exists() ? "Not a regular file" : "No such file or directory");
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))

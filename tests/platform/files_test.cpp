@@ -31,6 +31,12 @@ TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(resolvePath(name), expected);
 
+    // A message shows a name in one form, native or as typed.
+    const std::pair<QString, QString> shown[] = {
+        {"book\\page.htm", path("Book/page.htm")}, {"d:\\books/", "d:\\books"}, {"D:/", "D:\\"}};
+    for (const auto& [name, expected] : shown)
+        EXPECT_EQ(shownPath(name), expected);
+
     EXPECT_EQ(lowerCasePath("Book/Only.GIF"), "book/only.gif");
     EXPECT_EQ(lowerCasePath("Book/New.HTM"), "book/new.htm");
     EXPECT_EQ(lowerCasePath("Book/Page.htm"), "Book/Page.htm");
