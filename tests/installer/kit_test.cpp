@@ -27,11 +27,12 @@ protected:
     /// Calls `action` once, as the file `name` is about to be written.
     static void whenWriting(const QString& name, const std::function<void()>& action)
     {
-        platform::setWriteFault([name, action, done = false](const QString& path) mutable {
-            if (path.endsWith(name) && !std::exchange(done, true))
-                action();
-            return false;
-        });
+        platform::setWriteFault(
+            [name, action, done = false](const QString& path, platform::WriteStep) mutable {
+                if (path.endsWith(name) && !std::exchange(done, true))
+                    action();
+                return false;
+            });
     }
 
     const QMap<QString, QByteArray> installed{
@@ -152,7 +153,7 @@ TEST_F(KitSetup, RefusesFoldersThatCannotBeUsed)
     const QString belowAFile = write("file", "") + "/below";
     const std::pair<QString, QStringList> cases[] = {
         {"   ", {"Choose another directory for My Tool"}},
-        {belowAFile, {"Unable to create directory: " + belowAFile, failed}}};
+        {belowAFile, {"Unable to create directory: " + belowAFile + ": Not a directory", failed}}};
     open(toolList);
     for (const auto& [target, messages] : cases) {
         control<QLineEdit>("Edit1").setText(target);
