@@ -211,8 +211,8 @@ void Installation::createGroup() const
     if (items.empty())
         return;
     const QString iconFile = SourceFolder + iconFileName;
+    platform::ProgramManager DdeClient;
     try {
-        platform::ProgramManager DdeClient;
         DdeClient.execute(platform::programManagerCommand("CreateGroup", {m_list.GroupName}));
         for (const Item& item : items) {
             QStringList arguments{folderOf(m_list.obtieneUbica2(item.program)) + item.program,
@@ -222,7 +222,9 @@ void Installation::createGroup() const
             DdeClient.execute(platform::programManagerCommand("AddItem", arguments));
         }
     } catch (const platform::Error& error) {
-        throw failedAfter(warningBox(error.what()));
+        // A group without its items would stay in the menu.
+        DdeClient.undo();
+        throw failedAfter(warningBox(error.what()), error.what());
     }
 }
 

@@ -237,6 +237,28 @@ TEST_F(KitSetup, EachFailureIsToldWithItsCauseAndInstallsNoBrokenFile)
     }
 }
 
+TEST_F(KitSetup, AFailedMenuEntryTakesAwayWhatTheRunAddedToTheMenu)
+{
+    const QString local = home(".local/share/");
+    write(local + "desktop-directories/older.directory", "older");
+    open(toolList);
+    // The second item, after the group and the first one.
+    platform::setWriteFault([](const QString& path, platform::WriteStep step) {
+        return step == platform::WriteStep::Sync && path.contains("/scribant-tool-exe-") &&
+               path.endsWith(".desktop");
+    });
+    install();
+    const QStringList messages = desktop.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[0].toStdString(), testing::EndsWith(".desktop: Input/output error"));
+    EXPECT_EQ(messages[1], failed);
+    expectReady();
+    for (const QString& folder : {local + "applications", local + "scribant/icons",
+                                  home(".config/menus/applications-merged")})
+        EXPECT_EQ(platform::listFolder(folder), QStringList()) << folder.toStdString();
+    EXPECT_EQ(platform::listFolder(local + "desktop-directories"), QStringList{"older.directory"});
+}
+
 TEST_F(KitSetup, EveryFailedWriteIsReportedAndDamagesNothing)
 {
     expectEachFailedWriteReported(kitVariant(), toolList, installed);

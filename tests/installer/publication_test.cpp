@@ -50,6 +50,21 @@ TEST_F(PublicationSetup, CopiesTheFilesAndItselfAndMakesOneItemHoweverOftenItRun
     EXPECT_EQ(desktop.takeMessages(), QStringList{overwriteQuestion});
 }
 
+TEST_F(PublicationSetup, EachFolderKeepsItsOwnMenuEntry)
+{
+    desktop.answers = {platform::Answer::Yes};
+    for (const char* folder : {"c:\\QXPub", "c:\\Second", "c:\\QXPub"}) {
+        open(bookList);
+        control<QLineEdit>("Edit1").setText(folder);
+        install();
+        EXPECT_TRUE(succeeded());
+    }
+    const auto entries = support::menuEntries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].keys["Exec"], u'"' + home("QXPub/roses.exe") + u'"');
+    EXPECT_EQ(entries[1].keys["Exec"], u'"' + home("Second/roses.exe") + u'"');
+}
+
 TEST_F(PublicationSetup, AnUntitledProgramGoesByItsName)
 {
     open("BOOK.PUB|[GROUP]|Books|[EXE]|roses.exe|[PATH]|c:\\untitled");

@@ -98,12 +98,14 @@ TEST_F(Menu, AnItemIsFiledUnderItsGroupOnceAndKeepsItsIcon)
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::green);
     icon.save(path("icon.ico"));
-    addItem("My Tools", {"c:\\old\\app.exe", "My Tool"});
+    addItem("My Tools", {"c:\\mytool\\app.exe", "My Tool"});
     addItem("My Tools", {"c:\\mytool\\app.exe", "My Tool", path("icon.ico")});
+    addItem("My Tools", {"c:\\other\\app.exe", "My Tool"});
     QFile::remove(path("icon.ico"));
 
     const auto entries = menuEntries();
-    ASSERT_EQ(entries.size(), 1);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1].keys["Exec"], "\"" + QDir::homePath() + "/other/app.exe\"");
     const auto& keys = entries[0].keys;
     EXPECT_EQ(keys["Exec"], "\"" + QDir::homePath() + "/mytool/app.exe\"");
     EXPECT_EQ(QImage(keys["Icon"]).pixelColor(5, 5), Qt::green);
