@@ -116,7 +116,8 @@ void MenuWriter::writeGroup(const QString& group)
 void MenuWriter::writeItem(const MenuItem& item)
 {
     const QString program = resolvePath(item.program);
-    const QString id = entryId(item.title, program);
+    // Only the program, so that a title changed since does not leave a second entry behind.
+    const QString id = entryId(fileNamePart(program), program);
     const QString category = item.group.isEmpty() ? QString() : "X-" + groupId(item.group) + u';';
     storeData("applications/" + id + ".desktop",
               desktopEntry({{"Type", "Application"},
