@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -122,8 +123,9 @@ QString makeFolder(const QString& folder)
             cause = errno;
         }
         // What this call made goes again, so that a failure leaves the disk as it was.
-        for (auto made = created.crbegin(); made != created.crend(); ++made)
-            ::rmdir(QFile::encodeName(*made).constData());
+        std::ranges::reverse(created);
+        for (const QString& made : std::as_const(created))
+            ::rmdir(QFile::encodeName(made).constData());
         failFolder(path, cause);
     }
     return created.value(0);

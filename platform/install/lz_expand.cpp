@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <ranges>
 
 namespace platform {
 namespace {
@@ -101,9 +100,9 @@ bool isPacked(QByteArrayView bytes)
 {
     if (bytes.size() < signature.size())
         return signature.startsWith(bytes);
-    const auto matching =
-        std::ranges::count_if(std::views::iota(qsizetype(0), signature.size()),
-                              [&](qsizetype index) { return bytes[index] == signature[index]; });
+    qsizetype matching = 0;
+    for (qsizetype index = 0; index < signature.size(); ++index)
+        matching += bytes[index] == signature[index] ? 1 : 0;
     if (matching == signature.size())
         return true;
     if (matching >= damagedSignature)

@@ -74,7 +74,8 @@ TEST_F(Files, EachFailedStepNamesTheFileAndTheSystemsCause)
         {WriteStep::Sync, "Input/output error"},
         {WriteStep::Replace, "No space left on device"}};
     for (const auto& [failing, cause] : cases) {
-        setWriteFault([&](const QString&, WriteStep step) { return step == failing; });
+        setWriteFault(
+            [failing = failing](const QString&, WriteStep step) { return step == failing; });
         QString reason;
         try {
             writeFile("page.htm", "new");

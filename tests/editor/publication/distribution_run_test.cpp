@@ -195,9 +195,10 @@ TEST_F(Distribution, AFailedWriteNamesTheFileAndItsCauseAndTakesAwayWhatTheRunMa
         {"setup.ini", WriteStep::Sync, {cannot("setup.ini", broken)}},
     };
     for (const auto& [name, failing, messages] : cases) {
-        platform::setWriteFault([&](const QString& file, WriteStep step) {
-            return step == failing && file.endsWith(u'/' + name);
-        });
+        platform::setWriteFault(
+            [failing = failing, suffix = u'/' + name](const QString& file, WriteStep step) {
+                return step == failing && file.endsWith(suffix);
+            });
         EXPECT_EQ(run({"a.htm"}), messages);
         EXPECT_FALSE(platform::folderExists("out"));
     }
