@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t maxTextLength = 100;
 constexpr std::size_t maxValueLength = 255;
-constexpr std::size_t maxReferenceDigits = 3;
-constexpr std::size_t maxEntityLetters = 6;
-/// Stands for a character reference to a code that cannot be shown.
-constexpr char unshownCharacter = 1;
 
 constexpr bool isDigit(char character)
 {
@@ -51,12 +47,6 @@ constexpr std::array<bool, 256> plainCharacters = [] {
 bool isPlain(char character)
 {
     return plainCharacters[static_cast<unsigned char>(character)];
-}
-
-char referencedCharacter(int code)
-{
-    const bool shown = code == '\t' || code == '\n' || (code >= ' ' && code <= 255);
-    return shown ? static_cast<char>(code) : unshownCharacter;
 }
 
 void appendToValue(std::string& value, char character)
@@ -242,6 +232,15 @@ void Tokenizer::scanQuotedValue(TAttribute& attribute)
     const char quote = m_ch;
     ReadCharSkipComments();
     while (m_ch != quote && !endsTag(m_ch) && attribute.Text.size() < maxValueLength) {
+        if (m_ch == '&') {
+            // A reference stands for its character here as in the text, so that a value can hold
+            // the quote and the brackets. The token's buffer has no other use within a tag.
+            scanReference();
+            for (const char character : TokenText())
+                appendToValue(attribute.Text, character);
+            m_textLength = 0;
+            continue;
+        }
         if (m_ch != '\r')
             attribute.Text += m_ch;
         ReadCharSkipComments();
@@ -291,11 +290,7 @@ void Tokenizer::scanReference()
 
     const std::string_view name = TokenText().substr(start);
     take();
-    if (name.empty())
-        return;
-    const std::optional<char> character =
-        isNumeric ? referencedCharacter(wholeNumber(name)) : findEntity(name);
-    if (character) {
+    if (const std::optional<char> character = findReference(name, isNumeric)) {
         m_text[0] = *character;
         m_textLength = 1;
     }

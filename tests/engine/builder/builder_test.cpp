@@ -27,6 +27,8 @@ TEST_F(Builder, MakesBlocksOfTheMarkup)
         {"<li>a<td>b<option>c<blink>d>e", "abcd>e@0,12"},
         {"<pre>a  b\n\n\tc<br>\nd&lt;<h1>e</pre>f", "a  b@0,10|c@8,38|d<e@0,52|f@0,68"},
         {"<table><tr>stray<td>a</table>", "stray@0,12|a@5,37"},
+        // Characters outside the code page, as the editor writes them: code 1, or the reference.
+        {"[&#300;][&#8364;][&#128512;]", "[\1][&#8364;][&#128512;]@0,12", 400},
     };
     for (const auto& [html, expected, width] : cases)
         EXPECT_EQ(drawn(html, width), expected) << html.data();

@@ -133,6 +133,12 @@ TEST(Tokenizer, ReadsAttributes)
         {"<a href=" + longest + "yz name=n>", {{Href, 0, longest}, {Name, 0, "n"}}},
         {"<p align=left><hr size=2></p size=3>", {{Align, 0, "left"}}},
         {"<p align=left><br>", {}},
+        {"<a href=\"say &quot;hi&quot; &lt;&gt; &amp;amp; R&D &nosuch; &#65;&#1234;\" "
+         "name='&#39;'>",
+         {{Href, 0, "say \"hi\" <> &amp; R&D &nosuch; A&#1234;"}, {Name, 0, "'"}}},
+        {"<td width=\"5&#48;&#37;\">", {{Width, 50, "50%"}}},
+        {"<a href=\"" + std::string(250, 'x') + "&quot;.POP\">",
+         {{Href, 0, std::string(250, 'x') + "\".POP"}}},
     };
     for (const auto& [page, attributes] : cases)
         EXPECT_EQ(lastAttributesOf(page), attributes) << page;
