@@ -97,6 +97,17 @@ QString resolvePath(const QString& name)
     return resolved;
 }
 
+QString shownPath(const QString& name)
+{
+    if (const QString path = resolvePath(name); !path.isEmpty() || !hasDrive(name))
+        return path.isEmpty() ? name : path;
+    QString typed = QString(name).replace(u'/', u'\\');
+    // "d:\" keeps its backslash: without it, it names the drive's current folder.
+    if (typed.size() > 3 && typed.endsWith(u'\\'))
+        typed.chop(1);
+    return typed;
+}
+
 bool sameFile(const QString& first, const QString& second)
 {
     struct stat a {};
@@ -158,7 +169,7 @@ void changeFolder(const QString& folder)
         return;
     const QString path = resolvePath(folder);
     if (path.isEmpty() || !QDir::setCurrent(path))
-        throw FileError("Cannot change to the folder " + (path.isEmpty() ? folder : path));
+        throw FileError("Cannot change to the folder " + shownPath(folder));
 }
 
 QString programFile()

@@ -11,6 +11,10 @@ namespace platform {
 /// is empty for an empty name and for any other drive.
 QString resolvePath(const QString& name);
 
+/// `name` as a message shows it, in one form: its native path, or, on a drive that does not exist,
+/// as a user types it, with backslashes and without a closing one.
+QString shownPath(const QString& name);
+
 /// Whether both names lead to one existing file.
 bool sameFile(const QString& first, const QString& second);
 

@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -17,9 +21,38 @@ constexpr int copyBlockSize = 8192;
 
 WriteFault writeFault;
 
-bool faultInjected(const QString& path)
+bool faultInjected(const QString& path, WriteStep step)
 {
-    return writeFault && writeFault(path);
+    return writeFault && writeFault(path, step);
+}
+
+int injectedError(WriteStep step)
+{
+    return step == WriteStep::Sync ? EIO : ENOSPC;
+}
+
+/// Whether the system holds the file's bytes on its disk. A file system that keeps nothing to
+/// sync says so with `EINVAL`.
+bool syncToDisk(int handle)
+{
+    return ::fdatasync(handle) == 0 || errno == EINVAL;
+}
+
+[[noreturn]] void failFolder(const QString& path, int reason)
+{
+    throw FileError(
+        QString("Unable to create directory: %1: %2").arg(path, qt_error_string(reason)));
+}
+
+/// Makes one folder, unless a test makes that fail; then `errno` tells why.
+bool makeOneFolder(const QString& path)
+{
+    errno = 0;
+    if (faultInjected(path, WriteStep::CreateFolder)) {
+        errno = injectedError(WriteStep::CreateFolder);
+        return false;
+    }
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 || errno == EEXIST;
 }
 
 [[noreturn]] void failReading(const QString& path, const QString& reason)
@@ -67,11 +100,35 @@ QStringList listFolder(const QString& folder)
                                 QDir::Name | QDir::IgnoreCase);
 }
 
-void makeFolder(const QString& folder)
+QString makeFolder(const QString& folder)
 {
     const QString path = resolvePath(folder);
-    if (path.isEmpty() || faultInjected(path) || !QDir().mkpath(path))
-        throw FileError("Unable to create directory: " + (path.isEmpty() ? folder : path));
+    if (path.isEmpty())
+        failFolder(shownPath(folder), ENOENT);
+    QStringList created;
+    QString partial;
+    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+        partial += u'/' + component;
+        struct stat status {};
+        errno = 0;
+        const bool exists = ::stat(QFile::encodeName(partial).constData(), &status) == 0;
+        if (exists && S_ISDIR(status.st_mode))
+            continue;
+        int cause = exists ? ENOTDIR : errno;
+        if (cause == ENOENT) {
+            if (makeOneFolder(partial)) {
+                created << partial;
+                continue;
+            }
+            cause = errno;
+        }
+        // What this call made goes again, so that a failure leaves the disk as it was.
+        std::ranges::reverse(created);
+        for (const QString& made : std::as_const(created))
+            ::rmdir(QFile::encodeName(made).constData());
+        failFolder(shownPath(folder), cause);
+    }
+    return created.value(0);
 }
 
 std::unique_ptr<QFile> openForReading(const QString& name)
@@ -79,7 +136,7 @@ std::unique_ptr<QFile> openForReading(const QString& name)
     const QString path = resolvePath(name);
     const QFileInfo info(path);
     if (!info.isFile())
-        failReading(path.isEmpty() ? name : path,
+        failReading(shownPath(name),
                     info.exists() ? "Not a regular file" : "No such file or directory");
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
@@ -112,23 +169,14 @@ FileWriter::FileWriter(const QString& name) : m_file(resolvePath(name))
     constexpr auto anyWriter = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (existing.exists() && !(existing.permissions() & anyWriter))
         fail("The file is read-only");
-    checkInjectedFault();
-    if (!m_file.open(QIODevice::WriteOnly))
-        fail(m_file.errorString());
+    attempt(WriteStep::CreateFile, [this] { return m_file.open(QIODevice::WriteOnly); });
 }
 
 void FileWriter::write(QByteArrayView bytes)
 {
-    checkInjectedFault();
-    if (bytes.isEmpty())
-        return;
-    errno = 0;
-    if (m_file.write(bytes.data(), bytes.size()) == bytes.size())
-        return;
-    // A write that the system cuts short, as on a full disk, sets no error of the file's own.
-    const int reason = errno;
-    fail(m_file.error() == QFileDevice::NoError && reason != 0 ? qt_error_string(reason)
-                                                               : m_file.errorString());
+    attempt(WriteStep::Write, [&] {
+        return bytes.isEmpty() || m_file.write(bytes.data(), bytes.size()) == bytes.size();
+    });
 }
 
 void FileWriter::makeExecutable()
@@ -140,10 +188,11 @@ void FileWriter::makeExecutable()
 
 void FileWriter::commit()
 {
-    checkInjectedFault();
-    // QSaveFile would rename the file into place although its last buffer failed to be written.
-    if (!m_file.flush() || !m_file.commit())
-        fail(m_file.errorString());
+    // QSaveFile would rename the file into place although its last buffer could not be written,
+    // and it does not look at the result of its sync.
+    attempt(WriteStep::Write, [this] { return m_file.flush(); });
+    attempt(WriteStep::Sync, [this] { return syncToDisk(m_file.handle()); });
+    attempt(WriteStep::Replace, [this] { return m_file.commit(); });
 }
 
 void FileWriter::fail(const QString& reason) const
@@ -151,10 +200,18 @@ void FileWriter::fail(const QString& reason) const
     throw FileError(QString("Cannot create file %1: %2").arg(m_file.fileName(), reason));
 }
 
-void FileWriter::checkInjectedFault() const
+template <typename Step>
+void FileWriter::attempt(WriteStep step, Step call)
 {
-    if (faultInjected(m_file.fileName()))
-        fail("No space left on device");
+    errno = 0;
+    if (faultInjected(m_file.fileName(), step))
+        errno = injectedError(step);
+    else if (call())
+        return;
+    // A write that the system cuts short, as on a full disk, leaves the file without an error of
+    // its own ("Unknown error"); the system's cause is the true one.
+    const int reason = errno;
+    fail(reason != 0 ? qt_error_string(reason) : m_file.errorString());
 }
 
 void writeFile(const QString& name, QByteArrayView bytes)
@@ -182,6 +239,11 @@ void copyProgram(const QString& source, const QString& target)
 void setWriteFault(WriteFault fault)
 {
     writeFault = std::move(fault);
+}
+
+QString injectedCause(WriteStep step)
+{
+    return qt_error_string(injectedError(step));
 }
 
 } // namespace platform

@@ -19,25 +19,34 @@ bool folderExists(const QString& name);
 /// The names in a folder, sorted without regard to case; none for a folder that cannot be read.
 QStringList listFolder(const QString& folder);
 
-/// Creates the folder with its missing parents.
-void makeFolder(const QString& folder);
+/// Creates the folder with its missing parents. Gives the outermost folder that it created, empty
+/// when the folder was there.
+QString makeFolder(const QString& folder);
 
 std::unique_ptr<QFile> openForReading(const QString& name);
 QByteArray readFile(const QString& name);
 QStringList readLines(const QString& name);
 
-/// Replaces a file whole or not at all: without a successful `commit` the old file stays.
+/// The steps that change the disk.
+enum class WriteStep { CreateFolder, CreateFile, Write, Sync, Replace };
+
+/// Replaces a file whole or not at all: without a successful `commit` the old file stays. Each
+/// failure names the file and the system's cause.
 class FileWriter {
 public:
     explicit FileWriter(const QString& name);
 
     void write(QByteArrayView bytes);
     void makeExecutable();
+    /// Writes what is still buffered and waits until the disk holds it; only then does the file
+    /// replace the old one.
     void commit();
 
 private:
     [[noreturn]] void fail(const QString& reason) const;
-    void checkInjectedFault() const;
+    /// Runs one step; when it fails, or a test makes it fail, throws with the system's cause.
+    template <typename Step>
+    void attempt(WriteStep step, Step call);
 
     QSaveFile m_file;
 };
@@ -50,9 +59,12 @@ void copyFile(const QString& source, const QString& target);
 /// Like `copyFile`, but the copy is executable whatever the source is.
 void copyProgram(const QString& source, const QString& target);
 
-/// Asked with the path before each step that changes the disk (creating a folder; opening,
-/// writing or committing a file). Tests answer true to fail that step like a full disk.
-using WriteFault = std::function<bool(const QString& path)>;
+/// Asked with the path before each step that changes the disk. Tests answer true to fail that step
+/// as the system would: a sync with an input/output error, every other step like a full disk.
+using WriteFault = std::function<bool(const QString& path, WriteStep step)>;
 void setWriteFault(WriteFault fault);
+
+/// The system's words for what failed a step of that kind when a test made it fail.
+QString injectedCause(WriteStep step);
 
 } // namespace platform

@@ -4,17 +4,41 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cmath>
+#include <cstring>
+
 namespace platform {
 namespace {
 
+// A page is never taller than its longest side, and the pixels bound the memory of a picture.
 constexpr int maxSide = 32'500;
 constexpr qint64 maxPixels = 32'000'000;
 constexpr qint64 bytesBetweenQuestions = 64 * 1024;
 
-bool isSane(QSize size)
+/// The size at which a picture is decoded: its own, or less, in the same proportions.
+QSize boundedSize(QSize size)
 {
-    return !size.isEmpty() && size.width() <= maxSide && size.height() <= maxSide &&
-           qint64(size.width()) * size.height() <= maxPixels;
+    const double pixels = double(size.width()) * size.height();
+    const double scale = std::min({1.0, double(maxSide) / size.width(),
+                                   double(maxSide) / size.height(), std::sqrt(maxPixels / pixels)});
+    if (scale == 1.0)
+        return size;
+    return {std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))};
+}
+
+/// A JPEG is reduced by eighths while it is decoded, to the eighth that the handler picks for the
+/// asked size. Asking for exactly the largest eighth that fits spares a second, resized copy.
+QSize jpegSize(QSize size, QSize bounded)
+{
+    const double scale =
+        std::min(double(bounded.width()) / size.width(), double(bounded.height()) / size.height());
+    const int eighths = std::max(1, int(8 * scale));
+    QSize reduced((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8);
+    const double ratio =
+        std::min(double(size.width()) / reduced.width(), double(size.height()) / reduced.height());
+    if (int(std::ceil(8 / ratio)) != eighths)
+        reduced -= QSize(1, 1);
+    return reduced;
 }
 
 /// Qt's decoders make up what a file lacks and report success, so their reads are watched.
@@ -50,6 +74,72 @@ private:
     qint64 m_bytesUntilQuestion = 0;
 };
 
+/// Rows of an uncompressed BMP, read and reduced a band at a time, so that a picture larger than
+/// what is kept of it is never held whole.
+QImage readLargeBmp(WatchedFile& file, QSize size, QSize reduced)
+{
+    constexpr qint64 fileHeaderLength = 14;
+    constexpr qint64 heightOffset = fileHeaderLength + 8;
+    constexpr qint64 bandBytes = 4 * 1024 * 1024;
+    constexpr quint32 rgb = 0;
+    constexpr quint32 bitFields = 3;
+
+    file.seek(0);
+    QByteArray head = file.read(fileHeaderLength + 40);
+    if (head.size() < fileHeaderLength + 40)
+        return {};
+    const auto number = [&head](qint64 offset, int length) {
+        quint32 value = 0;
+        for (int index = length - 1; index >= 0; --index)
+            value = value << 8 | quint8(head[offset + index]);
+        return value;
+    };
+    const quint32 pixelsOffset = number(10, 4);
+    const bool topDown = qint32(number(heightOffset, 4)) < 0;
+    const int bitsPerPixel = int(number(fileHeaderLength + 14, 2));
+    const quint32 compression = number(fileHeaderLength + 16, 4);
+    if (number(fileHeaderLength, 4) < 40 || (compression != rgb && compression != bitFields) ||
+        pixelsOffset < head.size() || pixelsOffset > bandBytes || bitsPerPixel < 1 ||
+        bitsPerPixel > 32)
+        return {};
+    head += file.read(pixelsOffset - head.size());
+    if (head.size() != qint64(pixelsOffset))
+        return {};
+
+    const qint64 rowBytes = (qint64(size.width()) * bitsPerPixel + 31) / 32 * 4;
+    // Each band gives at least one row of the result.
+    const int bandRows =
+        int(std::max<qint64>((size.height() + reduced.height() - 1) / reduced.height(),
+                             std::min<qint64>(size.height(), bandBytes / rowBytes)));
+    QImage picture(reduced, QImage::Format_RGB32);
+    for (int first = 0; first < size.height(); first += bandRows) {
+        const int rows = std::min(bandRows, size.height() - first);
+        QByteArray band = head + file.read(rows * rowBytes);
+        if (band.size() != head.size() + rows * rowBytes)
+            return {};
+        const qint32 height = topDown ? -rows : rows;
+        for (int index = 0; index < 4; ++index)
+            band[heightOffset + index] = char(quint32(height) >> (8 * index));
+        const QImage decoded = QImage::fromData(band, "bmp");
+        if (decoded.isNull())
+            return {};
+
+        // Rows from the top of the picture.
+        const int top = topDown ? first : size.height() - first - rows;
+        const int from = int(qint64(top) * reduced.height() / size.height());
+        const int to = int(qint64(top + rows) * reduced.height() / size.height());
+        if (to == from)
+            continue;
+        const QImage part =
+            decoded
+                .scaled(reduced.width(), to - from, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        for (int row = from; row < to; ++row)
+            std::memcpy(picture.scanLine(row), part.constScanLine(row - from), part.bytesPerLine());
+    }
+    return file.abandoned ? QImage() : picture;
+}
+
 } // namespace
 
 QImage readPicture(const QString& path, const QByteArray& format,
@@ -60,8 +150,20 @@ QImage readPicture(const QString& path, const QByteArray& format,
         return {};
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
-    if (!reader.canRead() || !isSane(reader.size()))
+    if (!reader.canRead())
         return {};
+    // The handler gives the rows of a BMP stored from the top down as a negative height.
+    const QSize size(reader.size().width(), std::abs(reader.size().height()));
+    if (size.isEmpty())
+        return {};
+    const QSize bounded = boundedSize(size);
+    if (bounded != size) {
+        if (format == "bmp")
+            return readLargeBmp(file, size, bounded);
+        if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+            return {};
+        reader.setScaledSize(format == "jpeg" ? jpegSize(size, bounded) : bounded);
+    }
 
     // Finding a GIF's size reads the file to its end.
     if (format == "gif")

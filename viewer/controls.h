@@ -69,6 +69,7 @@ void acceptDigitsOnly(QLineEdit* field);
 /// Shows `title` as it is: Qt would take "[*]" in it for a placeholder.
 void setPlainTitle(QWidget* window, QString title);
 
+/// Puts the window with its frame in the middle of the screen, again once it has a frame.
 void centreOnScreen(QWidget* window);
 
 } // namespace viewer

@@ -9,6 +9,8 @@
 #include "shared/link_scan.h"
 #include "shared/utilities.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace editor {
@@ -74,20 +76,40 @@ void DistributionRun::run()
     const QStringList pubLines = shared::creaSet(withScrambledPages(m_publication));
     shared::setupListLines(setupSettings(m_publication));
 
-    platform::makeFolder(m_targetFolder);
+    m_createdFolder = platform::makeFolder(m_targetFolder);
+    try {
+        if (!build(pubLines) && m_stoppedByError)
+            removeCreatedFolder();
+    } catch (const platform::Error&) {
+        removeCreatedFolder();
+        throw;
+    }
+}
+
+bool DistributionRun::build(const QStringList& pubLines)
+{
     collectFiles();
     if (DistAborted)
-        return;
+        return false;
     platform::writeLines(m_targetFolder + m_pubName, pubLines);
 
     if (!copyProgramFile(viewerProgram, shared::distributedViewerName)) {
         tell(MessageKind::Error, "The file \"QXViewer.EXE\" is missing");
-    } else if (!copySalidaFiles()) {
-        tell(MessageKind::Error, copyFailure);
-    } else {
-        writeSetupIni();
-        tell(MessageKind::Information, "Your distribution files are in " + m_targetFolder);
+        return false;
     }
+    if (!copySalidaFiles()) {
+        tell(MessageKind::Error, copyFailure);
+        return false;
+    }
+    writeSetupIni();
+    tell(MessageKind::Information, "Your distribution files are in " + m_targetFolder);
+    return true;
+}
+
+void DistributionRun::removeCreatedFolder() const
+{
+    if (!m_createdFolder.isEmpty())
+        QDir(m_createdFolder).removeRecursively();
 }
 
 void DistributionRun::collectFiles()
@@ -158,32 +180,43 @@ bool DistributionRun::copySalidaFiles()
     });
 
     bool complete = true;
-    try {
-        for (const OutputFile& file : std::as_const(files)) {
-            m_listener.progress("copying " + file.entry);
+    for (const OutputFile& file : std::as_const(files)) {
+        m_listener.progress("copying " + file.entry);
+        const QString copyError = "File " + file.entry + "copy error";
+        try {
             if (!copyOutputFile(file)) {
-                tell(MessageKind::Error, "File " + file.entry + "copy error");
+                tell(MessageKind::Error, copyError);
                 complete = false;
             }
+        } catch (const platform::FileError& error) {
+            // A disk that fails one file would fail the next: the run stops.
+            tell(MessageKind::Error,
+                 (file.scrambled ? copyFailure : copyError) + u'\n' + error.what());
+            m_stoppedByError = true;
+            return false;
         }
-    } catch (const platform::FileError&) {
-        tell(MessageKind::Error, copyFailure);
-        return false;
     }
     return complete;
 }
 
 bool DistributionRun::copyOutputFile(const OutputFile& file)
 {
+    const QString source = sourcePath(file.entry);
     const QString target = platform::resolvePath(m_targetFolder + file.targetName());
-    const bool nameTaken =
+    // Such as a file in a subfolder: the distribution has no subfolders.
+    const bool hasNoPlace =
+        leavesFolder(file.entry) || !platform::folderExists(platform::folderPart(target)) ||
         platform::fileExists(target) ||
         isAmong(platform::fileNamePart(target), {imageLibrary, shared::setupListName});
-    if (leavesFolder(file.entry) || nameTaken)
+    if (hasNoPlace)
         return false;
-    if (!file.scrambled)
-        return shared::CopyFileTo(sourcePath(file.entry), target);
-    encArchi(sourcePath(file.entry), target);
+    if (file.scrambled) {
+        encArchi(source, target);
+        return true;
+    }
+    if (!shared::FileAvailable(source))
+        return false;
+    platform::copyFile(source, target);
     return true;
 }
 
@@ -209,13 +242,12 @@ QString DistributionRun::sourcePath(const QString& entry) const
 
 bool DistributionRun::copyProgramFile(const QString& name, const QString& targetName) const
 {
-    try {
-        // The installer starts as a program, whatever the bits of the file it was copied from.
-        platform::copyProgram(platform::programFolder() + name, m_targetFolder + targetName);
-        return true;
-    } catch (const platform::FileError&) {
+    const QString source = platform::programFolder() + name;
+    if (!shared::FileAvailable(source))
         return false;
-    }
+    // The installer starts as a program, whatever the bits of the file it was copied from.
+    platform::copyProgram(source, m_targetFolder + targetName);
+    return true;
 }
 
 void DistributionRun::tell(MessageKind kind, const QString& text) const

@@ -21,8 +21,9 @@ public:
     DistributionRun(shared::Publication publication, const QString& pubFile, const QString& folder,
                     Listener listener);
 
-    /// Ends with a message unless it is cancelled. Throws `platform::Error` when the folder or one
-    /// of its two lists cannot be written.
+    /// Ends with a message unless it is cancelled. A file that cannot be read or written stops the
+    /// run and takes away the folders that it made. Throws `platform::Error` when the folder or a
+    /// file other than a page or a linked file cannot be written.
     void run();
 
 private:
@@ -34,6 +35,9 @@ private:
         QString targetName() const;
     };
 
+    /// Whether the distribution is complete.
+    bool build(const QStringList& pubLines);
+    void removeCreatedFolder() const;
     void collectFiles();
     void addLinkedFiles(const QString& page);
     void addEntry(const QString& entry, bool isArticle = false);
@@ -54,6 +58,10 @@ private:
     /// The output list: each source file once, by its path and whether its entry leaves the folder.
     QMap<std::pair<QString, bool>, OutputFile> salida;
     bool DistAborted = false;
+    /// The outermost folder that the run made.
+    QString m_createdFolder;
+    /// A file could not be read or written.
+    bool m_stoppedByError = false;
 };
 
 } // namespace editor

@@ -176,6 +176,12 @@ Tedicion& TMain::createEditor(const QString& namePrefix)
     connect(editor, &Tedicion::stateChanged, this, &TMain::actualizaMenuesyBotones2);
     connect(editor, &Tedicion::nameChosen, this, &TMain::agregaFIleOPen);
     connect(editor, &Tedicion::closed, this, &TMain::followActiveEditor);
+    connect(&editor->Memo1(), &Memo::refused, this, [this](qsizetype length) {
+        platform::beep();
+        // Later than the hints and messages of the command that made the edit.
+        QTimer::singleShot(0, this,
+                           [this, length] { status().showMessage(refusalMessage(length)); });
+    });
     emit editorCreated(*editor);
 
     m_workspace->addSubWindow(editor);

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMoveEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,8 +29,7 @@ SideWindow::SideWindow(const QString& caption, QMainWindow& mainWindow, int top,
     setWindowTitle(caption);
     setMinimumSize(stripWidth, rolledUpHeight);
     resize(stripWidth, startHeight);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { stayOnTop(state == Qt::ApplicationActive); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &SideWindow::stayOnTop);
 }
 
 QFont SideWindow::listFont()
@@ -64,6 +65,16 @@ void SideWindow::rollUp()
     resize(width(), rolledUpHeight);
 }
 
+bool SideWindow::event(QEvent* event)
+{
+    // A modal dialog blocks this window while it shows, and would show under it.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        m_blocked = event->type() == QEvent::WindowBlocked;
+        stayOnTop();
+    }
+    return QWidget::event(event);
+}
+
 void SideWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -78,6 +89,23 @@ void SideWindow::changeEvent(QEvent* event)
     });
 }
 
+void SideWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Some platforms frame a window as it is shown.
+    if (m_frameToFollow && frameGeometry().size() != size())
+        moveToEdge();
+}
+
+void SideWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager reports the frame with its first move; later moves are the user's.
+    if (event->spontaneous() && std::exchange(m_frameToFollow, false) &&
+        frameGeometry().size() != size())
+        moveToEdge();
+}
+
 void SideWindow::toggleRoll()
 {
     const bool rollDown = isRolledUp();
@@ -85,7 +113,7 @@ void SideWindow::toggleRoll()
         *m_savedHeight = height();
     showNormal();
     resize(stripWidth, rollDown ? *m_savedHeight : rolledUpHeight);
-    move(x(), frameTop());
+    placeFrame({x(), frameTop()});
 }
 
 void SideWindow::dock()
@@ -100,7 +128,19 @@ void SideWindow::dock()
 
 void SideWindow::moveToEdge()
 {
-    move(m_mainWindow.geometry().x() + m_mainWindow.width() - frameGeometry().width(), frameTop());
+    m_frameToFollow = frameGeometry().size() == size();
+    placeFrame(
+        {m_mainWindow.geometry().x() + m_mainWindow.width() - frameGeometry().width(), frameTop()});
+}
+
+void SideWindow::placeFrame(QPoint topLeft)
+{
+    const QRect screen = m_mainWindow.screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(std::clamp(topLeft.x(), screen.left(),
+                    std::max(screen.left(), screen.right() + 1 - frame.width())),
+         std::clamp(topLeft.y(), screen.top(),
+                    std::max(screen.top(), screen.bottom() + 1 - frame.height())));
 }
 
 int SideWindow::frameTop() const
@@ -108,8 +148,9 @@ int SideWindow::frameTop() const
     return m_mainWindow.y() + m_top;
 }
 
-void SideWindow::stayOnTop(bool onTop)
+void SideWindow::stayOnTop()
 {
+    const bool onTop = !m_blocked && qGuiApp->applicationState() == Qt::ApplicationActive;
     // The widget's own `setWindowFlag` would hide the window.
     if (windowHandle())
         windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);

@@ -8,8 +8,9 @@ class QMainWindow;
 
 namespace editor {
 
-/// A narrow window that stays on top at the right edge of the main window. Minimising rolls it up
-/// to its title bar or down again; maximising docks it along that edge.
+/// A narrow window that stays on top at the right edge of the main window, but below the program's
+/// modal dialogs. Minimising rolls it up to its title bar or down again; maximising docks it along
+/// that edge. Where it places itself, its frame stays on the screen.
 class SideWindow : public QWidget {
 public:
     static constexpr int stripWidth = 200;
@@ -30,19 +31,27 @@ protected:
     void fillWith(QWidget* contents);
     void rollUp();
 
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void toggleRoll();
     void dock();
     void moveToEdge();
+    /// Moves the frame's top left corner there, or as near as the screen allows.
+    void placeFrame(QPoint topLeft);
     int frameTop() const;
-    /// Other programs may cover the window.
-    void stayOnTop(bool onTop);
+    /// On top, unless another program is active or a modal dialog of this one shows.
+    void stayOnTop();
 
     QMainWindow& m_mainWindow;
     int m_top;
     std::shared_ptr<int> m_savedHeight;
+    bool m_blocked = false;
+    /// The window was placed at the edge before it had its frame.
+    bool m_frameToFollow = false;
 };
 
 } // namespace editor

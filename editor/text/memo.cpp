@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -57,7 +58,7 @@ bool isClipboardKey(const QKeyEvent& event)
 
 Memo::SingleChange::SingleChange(Memo& memo) : m_memo(memo)
 {
-    ++m_memo.m_openChanges;
+    m_memo.beginChange();
 }
 
 Memo::SingleChange::~SingleChange()
@@ -90,6 +91,7 @@ qsizetype Memo::length() const
 
 void Memo::setText(QStringView text)
 {
+    const QScopedValueRollback loading(m_loading, true);
     const SingleChange change(*this);
     setPlainText(toDocument(text));
 }
@@ -251,6 +253,15 @@ int Memo::documentPosition(qsizetype textPosition) const
     return low;
 }
 
+void Memo::beginChange()
+{
+    if (m_openChanges++ > 0)
+        return;
+    const QTextCursor cursor = textCursor();
+    m_anchorBefore = cursor.anchor();
+    m_caretBefore = cursor.position();
+}
+
 void Memo::announceChange()
 {
     if (m_openChanges > 0)
@@ -258,8 +269,28 @@ void Memo::announceChange()
     QString current = document()->toRawText();
     if (current == m_announcedText)
         return;
+    const qsizetype currentLength = length();
+    if (currentLength > m_sizeLimit && currentLength > m_announcedLength && !m_loading) {
+        restoreAnnouncedText();
+        emit refused(currentLength);
+        return;
+    }
     m_announcedText = std::move(current);
+    m_announcedLength = currentLength;
     emit changed();
+}
+
+void Memo::restoreAnnouncedText()
+{
+    const int topLine = verticalScrollBar()->value();
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(m_announcedText);
+    const int end = document()->characterCount() - 1;
+    cursor.setPosition(std::min(m_anchorBefore, end));
+    cursor.setPosition(std::min(m_caretBefore, end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(topLine);
 }
 
 } // namespace editor

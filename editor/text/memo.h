@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <limits>
+
 namespace editor {
 
 /// The source text of a page.
@@ -12,6 +14,9 @@ namespace editor {
 /// be longer than its argument, ask `selectionStart()` where it ended.
 ///
 /// Change the text through these methods only: Qt's own lose some byte values.
+///
+/// With a size limit, an edit that would make the text longer than the limit and longer than it
+/// was is undone whole, however it was made, and `refused` is signalled.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -32,8 +37,9 @@ public:
     QString text() const;
     /// The text as it is saved.
     QByteArray bytes() const;
+    /// Also the number of bytes of `bytes()`.
     qsizetype length() const;
-    /// Leaves the caret at the start.
+    /// Leaves the caret at the start. The size limit does not apply: this is a page being loaded.
     void setText(QStringView text);
     /// For a new version of the same page: scrolls no further than the caret demands.
     void replaceText(QStringView text, qsizetype caret);
@@ -59,9 +65,14 @@ public:
     /// Replaces nothing; the caret ends behind the new text.
     void insertAt(qsizetype position, QStringView text);
 
+    /// In bytes as saved.
+    void setSizeLimit(qsizetype limit) { m_sizeLimit = limit; }
+
 signals:
     /// The text differs from what it was at the last such signal.
     void changed();
+    /// An edit was undone because it would have made the text `length` bytes long.
+    void refused(qsizetype length);
 
 protected:
     bool event(QEvent* event) override;
@@ -75,10 +86,19 @@ protected:
 private:
     qsizetype textPosition(int documentPosition) const;
     int documentPosition(qsizetype textPosition) const;
+    void beginChange();
     void announceChange();
+    /// Goes back to the text of the last announcement, with the selection from before the edit.
+    void restoreAnnouncedText();
 
+    qsizetype m_sizeLimit = std::numeric_limits<qsizetype>::max();
+    bool m_loading = false;
     int m_openChanges = 0;
     QString m_announcedText;
+    qsizetype m_announcedLength = 0;
+    /// The selection when the outermost open change began, in positions of the document.
+    int m_anchorBefore = 0;
+    int m_caretBefore = 0;
 };
 
 } // namespace editor

@@ -37,6 +37,7 @@ void Tedicion::FormCreate()
     setAttribute(Qt::WA_DeleteOnClose);
     m_memo->setObjectName("Memo1");
     m_memo->setFrameShape(QFrame::NoFrame);
+    m_memo->setSizeLimit(pageSizeLimit);
     m_appearance.applyTo(*m_memo);
     m_viewer->setObjectName("Viewer");
     m_viewer->SetHistoryMaxCount(historyLength);
@@ -135,6 +136,11 @@ bool Tedicion::saveTo(const QString& path)
 
 bool Tedicion::grabar(const QString& path) const
 {
+    // Only a window that was given a longer text, such as a listing of a form, can hold one.
+    if (m_memo->length() > pageSizeLimit) {
+        platform::showWarning(unsavedMessage(m_memo->length()));
+        return false;
+    }
     try {
         platform::writeFile(path, m_memo->bytes());
         return true;

@@ -61,7 +61,8 @@ public:
     bool Grabar1Click();
     /// Save as. True when the page was written.
     bool Grabarcomo1Click();
-    /// Writes the text to `path`. A failure is shown and gives false.
+    /// Writes the text to `path`. A failure, or a text too long for a page, is shown and gives
+    /// false.
     bool grabar(const QString& path) const;
     /// Print.
     void Imprimir1Click();

@@ -30,6 +30,27 @@ QString whyUnreadable(const QString& path)
     return {};
 }
 
+/// The editor writes a lone line feed as CR LF.
+qint64 sizeAsSaved(QByteArrayView page)
+{
+    qint64 size = page.size();
+    for (qsizetype i = page.indexOf('\n'); i >= 0; i = page.indexOf('\n', i + 1))
+        size += i == 0 || page[i - 1] != '\r' ? 1 : 0;
+    return size;
+}
+
+void handOver(const QString& path, const QString& message)
+{
+    showInformation(message);
+    if (!startTextEditor(path))
+        showWarning("No text editor could be started for " + resolvePath(path));
+}
+
+QString sizeLine(qint64 size)
+{
+    return QString("\nThe size of this file is %1 bytes.").arg(size);
+}
+
 } // namespace
 
 std::optional<QString> readPageForEditing(const QString& path)
@@ -38,13 +59,28 @@ std::optional<QString> readPageForEditing(const QString& path)
         showWarning(ansiUpper(fileNamePart(path)) + " not exists" + whyUnreadable(path));
         return std::nullopt;
     }
-    if (const qint64 size = shared::FileLength(path); size > pageSizeLimit) {
-        showInformation(pageTooLong + QString("\nThe size of this file is %1 bytes.").arg(size));
-        if (!startTextEditor(path))
-            showWarning("No text editor could be started for " + resolvePath(path));
+    const qint64 size = shared::FileLength(path);
+    if (size > pageSizeLimit) {
+        handOver(path, pageTooLong + sizeLine(size));
         return std::nullopt;
     }
-    return decodeText(readFile(path));
+    const QByteArray page = readFile(path);
+    if (const qint64 saved = sizeAsSaved(page); saved > pageSizeLimit) {
+        handOver(path, pageTooLong + sizeLine(size) +
+                           QString("\nWith CR LF line ends it would take %1 bytes.").arg(saved));
+        return std::nullopt;
+    }
+    return decodeText(page);
+}
+
+QString refusalMessage(qsizetype length)
+{
+    return pageTooLong + QString(" Refused: the page would take %1 bytes.").arg(length);
+}
+
+QString unsavedMessage(qsizetype length)
+{
+    return pageTooLong + QString("\nThe page takes %1 bytes and was not saved.").arg(length);
 }
 
 std::optional<QString> askPageName(const QString& presentName)

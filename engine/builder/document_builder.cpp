@@ -25,6 +25,12 @@ bool endsList(HtmlSymbol symbol)
            symbol == DlEnd || symbol == BlockQuoteEnd;
 }
 
+/// Those that close the text block that is open.
+bool startsOwnBlocks(HtmlSymbol symbol)
+{
+    return startsList(symbol) || symbol == Pre || symbol == Hr || symbol == Table;
+}
+
 bool endsCell(HtmlSymbol symbol)
 {
     return symbol == TableEnd || symbol == Td || symbol == TdEnd || symbol == Tr || symbol == Th ||
@@ -74,6 +80,11 @@ std::optional<Justify> DocumentBuilder::alignAttribute() const
     return {};
 }
 
+FontStyle DocumentBuilder::StyleOverlay() const
+{
+    return {m_styles.bold > 0 || m_inHeaderCell, m_styles.italic > 0, m_styles.underline > 0};
+}
+
 void DocumentBuilder::open(std::unique_ptr<TSection> section)
 {
     closeSection();
@@ -93,6 +104,28 @@ TSection& DocumentBuilder::section(int level)
     if (!CurrentSection)
         createSection(level, Justification);
     return *CurrentSection;
+}
+
+bool DocumentBuilder::atItemStart() const
+{
+    const TSection* item = CurrentSection.get();
+    return (dynamic_cast<const TUListItem*>(item) || dynamic_cast<const TOListItem*>(item)) &&
+           item->TextLength == 0;
+}
+
+void DocumentBuilder::startBlock(std::unique_ptr<TSectionBase> space, int level, Justify justify)
+{
+    if (!atItemStart()) {
+        if (space)
+            addBlock(std::move(space));
+        createSection(level, justify);
+        return;
+    }
+    if (space)
+        CurrentCell->CellAddItem(m_document, std::move(space));
+    CurrentSection->justification = justify;
+    ScriptMode = Script::Normal;
+    changeFont();
 }
 
 void DocumentBuilder::closeSection()
@@ -138,7 +171,8 @@ bool DocumentBuilder::isTerminator() const
 /// What may stand inside and outside a list alike.
 void DocumentBuilder::buildContent(int level)
 {
-    if (m_symbol == TextToken) {
+    // A ">" outside a tag is text, as browsers show it.
+    if (m_symbol == TextToken || (m_symbol == SingleChar && m_tokens.TokenText() == ">")) {
         section(level).AppendText(m_tokens.TokenText());
         next();
     } else if (m_symbol == P || m_symbol == PEnd) {
@@ -192,9 +226,10 @@ void DocumentBuilder::buildBody()
         const std::optional<QColor> color = ParseColor(attribute.Text);
         if (attribute.Kind == Background)
             m_document.SetBackgroundImage(attribute.decodedText());
-        else if (attribute.Kind == Text && color)
-            page.FontColor = m_fonts.base().color = color->rgb();
-        else if (attribute.Kind == BgColor && color)
+        else if (attribute.Kind == Text && color) {
+            page.FontColor = color->rgb();
+            m_fonts.setBaseColor(page.FontColor);
+        } else if (attribute.Kind == BgColor && color)
             page.Background = color->rgb();
         else if (attribute.Kind == Link && color)
             page.HotSpotColor = color->rgb();
@@ -203,7 +238,7 @@ void DocumentBuilder::buildBody()
     if (CurrentSection)
         m_sectionCount = CurrentSection->Number;
     CurrentSection.reset();
-    open(std::make_unique<TSection>(0, TextFormat{m_document, m_fonts.base(), StyleOverlay, {}},
+    open(std::make_unique<TSection>(0, TextFormat{m_document, m_fonts.base(), StyleOverlay(), {}},
                                     Justification));
     next();
 }
@@ -226,7 +261,8 @@ void DocumentBuilder::buildNestedList(int depth)
     ++m_lists;
     BuildList(depth);
     --m_lists;
-    if (!atEnd())
+    // The end of a cell ends the list too, and is left to the table.
+    if (endsList(m_symbol))
         next();
 }
 
@@ -240,9 +276,10 @@ void DocumentBuilder::BuildList(int depth)
     next();
     if (endsList(m_symbol))
         return;
-    while (!atEnd() && !(endsList(m_symbol) && m_flattenedLists == 0)) {
-        if (isTerminator())
-            return;
+    while (!atEnd() && !isTerminator() && !(endsList(m_symbol) && m_flattenedLists == 0)) {
+        // An item that starts with a block of its own keeps its marker on a line of its own.
+        if ((m_symbol == Table && CurrentSection) || (startsOwnBlocks(m_symbol) && atItemStart()))
+            CurrentSection->CloseBlock();
         if (m_symbol == Li || m_symbol == Dt || m_symbol == Dd) {
             itemLevel = m_symbol == Dt ? depth - 1 : depth;
             if (m_symbol != Li)
@@ -255,9 +292,6 @@ void DocumentBuilder::BuildList(int depth)
         } else if (startsList(m_symbol)) {
             buildNestedList(depth + 1);
         } else {
-            // An item that starts with a table still shows its marker.
-            if (m_symbol == Table && CurrentSection)
-                CurrentSection->CloseBlock();
             buildContent(itemLevel);
         }
     }

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+/// How many elements of each style are open.
+struct StyleCount {
+    int bold = 0;
+    int italic = 0;
+    int underline = 0;
+};
+
 /// Turns the tokens of one page into the blocks of a document, in one pass. Markup that does not
 /// fit is ignored.
 class DocumentBuilder {
@@ -25,14 +32,21 @@ private:
     // Tokens.
     using ReadToken = void (Tokenizer::*)();
     void next(ReadToken read = &Tokenizer::NextToken);
-    bool atEnd() const { return m_symbol == HtmlSymbol::Eof || m_symbol == HtmlSymbol::BodyEnd; }
+    /// The end of the body ends nothing: browsers show what follows it.
+    bool atEnd() const { return m_symbol == HtmlSymbol::Eof; }
     const TAttributeList& attributes() const { return m_tokens.attributes(); }
     std::optional<Justify> alignAttribute() const;
 
     // The open text block.
-    TextFormat format() const { return {m_document, m_fonts.top(), StyleOverlay, LinkText}; }
+    TextFormat format() const { return {m_document, m_fonts.top(), StyleOverlay(), LinkText}; }
+    FontStyle StyleOverlay() const;
     void open(std::unique_ptr<TSection> section);
     void createSection(int level, Justify justify);
+    /// An item whose marker would be lost if its block were closed now.
+    bool atItemStart() const;
+    /// Starts a text block after `space`. An item that holds nothing yet goes on instead, with
+    /// the block's justification and the top font, and so keeps its marker.
+    void startBlock(std::unique_ptr<TSectionBase> space, int level, Justify justify);
     TSection& section(int level);
     void closeSection();
     void addBlock(std::unique_ptr<TSectionBase> block);
@@ -56,7 +70,8 @@ private:
     bool applyBlockTag(int level);
     void applyLineBreak(int level);
     void startHeading(int level);
-    void endHeading();
+    /// Closes the innermost open heading; `writtenLevel` is the level of its end tag.
+    bool endHeading(std::optional<int> writtenLevel = {});
     bool applyFontTag();
     /// The tags that count in preformatted text too.
     bool applyInlineTag(int level);
@@ -78,6 +93,7 @@ private:
     void buildCell(OpenTable& table);
     void buildCaption(OpenTable& table);
     void startRow(OpenTable& table);
+    void buildScoped(const OpenTable& table, StyleCount styles, bool isHeader);
     void buildInto(TCell& cell);
     void closeCell(OpenTable& table);
 
@@ -94,7 +110,9 @@ private:
     int m_sectionCount = 0;
 
     FontStack m_fonts;
-    FontStyle StyleOverlay;
+    StyleCount m_styles;
+    /// The cell being filled is a header cell, whose text is bold.
+    bool m_inHeaderCell = false;
     Script ScriptMode = Script::Normal;
     QString LinkText;
     Justify Justification = Justify::Left;

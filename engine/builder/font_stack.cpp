@@ -34,93 +34,150 @@ std::optional<int> htmlSize(const TAttribute& size, int baseSize)
 
 FontStack::FontStack(QRgb color)
 {
-    m_fonts.reserve(maxLevels);
-    m_fonts.push_back({.color = color});
+    m_levels.reserve(maxLevels);
+    // The page itself opens the base level.
+    m_levels.push_back({HtmlSymbol::Html, {}, {.color = color}});
 }
 
 bool FontStack::isFull() const
 {
-    return m_fonts.size() == maxLevels;
+    return m_levels.size() == maxLevels;
 }
 
-bool FontStack::push(TMyFont font)
+void FontStack::setBaseColor(QRgb color)
+{
+    m_levels.front().font.color = color;
+    rebuildFrom(1);
+}
+
+bool FontStack::push(HtmlSymbol opener, Change change, int headingLevel)
 {
     if (isFull())
         return false;
-    m_fonts.push_back(std::move(font));
+    TMyFont font = top();
+    change(font);
+    m_levels.push_back({opener, std::move(change), std::move(font), headingLevel});
     return true;
 }
 
-void FontStack::pop()
+void FontStack::rebuildFrom(std::size_t first)
 {
-    if (!isAtBase())
-        m_fonts.pop_back();
+    for (std::size_t index = first; index < m_levels.size(); ++index) {
+        m_levels[index].font = m_levels[index - 1].font;
+        m_levels[index].change(m_levels[index].font);
+    }
 }
 
-void FontStack::pushFixedPitch()
+std::optional<std::size_t> FontStack::innermost(HtmlSymbol opener) const
 {
-    push({.BaseSize = fixedPitchSize,
-          .color = top().color,
-          .style = top().style,
-          .UsePreFont = true});
+    for (std::size_t index = m_levels.size(); index-- > m_floor;) {
+        if (m_levels[index].opener == opener)
+            return index;
+    }
+    return {};
 }
 
-void FontStack::pushItalic()
+bool FontStack::close(HtmlSymbol opener)
 {
-    TMyFont font = top();
-    font.style.italic = true;
-    push(std::move(font));
+    const std::optional<std::size_t> open = innermost(opener);
+    if (!open)
+        return false;
+    m_levels.erase(m_levels.begin() + std::ptrdiff_t(*open));
+    rebuildFrom(*open);
+    return true;
+}
+
+std::optional<int> FontStack::openHeading() const
+{
+    const std::optional<std::size_t> open = innermost(HtmlSymbol::H);
+    return open ? std::optional(m_levels[*open].headingLevel) : std::nullopt;
+}
+
+std::size_t FontStack::enterScope()
+{
+    return std::exchange(m_floor, m_levels.size());
+}
+
+void FontStack::leaveScope(std::size_t outer)
+{
+    m_levels.resize(m_floor, m_levels.front());
+    m_floor = outer;
+}
+
+void FontStack::pushFixedPitch(HtmlSymbol opener)
+{
+    push(opener, [](TMyFont& font) {
+        font = {.BaseSize = fixedPitchSize,
+                .color = font.color,
+                .style = font.style,
+                .UsePreFont = true};
+    });
+}
+
+void FontStack::pushItalic(HtmlSymbol opener)
+{
+    push(opener, [](TMyFont& font) { font.style.italic = true; });
 }
 
 void FontStack::pushLink(QRgb color)
 {
-    TMyFont font = top();
-    font.style.underline = true;
-    font.color = color;
-    push(std::move(font));
+    push(HtmlSymbol::A, [color](TMyFont& font) {
+        font.style.underline = true;
+        font.color = color;
+    });
 }
 
 void FontStack::pushHeadingFont(int level)
 {
-    TMyFont font = top();
-    font.BaseSize = headingSizes.at(level);
-    if (level > 0)
-        font.style = {.bold = true};
-    push(std::move(font));
+    push(
+        HtmlSymbol::H,
+        [level](TMyFont& font) {
+            font.BaseSize = headingSizes.at(level);
+            if (level > 0)
+                font.style = {.bold = true};
+        },
+        level);
 }
 
 bool FontStack::ApplyFontTag(const TAttributeList& attributes, bool isBaseFont, bool insidePre)
 {
-    TMyFont font = top();
-    bool taken = false;
+    std::optional<int> points;
+    std::optional<QRgb> color;
+    std::optional<QString> face;
     for (const TAttribute& attribute : attributes) {
         if (attribute.Kind == HtmlSymbol::Size) {
             if (const std::optional<int> size = htmlSize(attribute, BaseFontSize)) {
-                font.BaseSize = (insidePre ? preformattedSizes : normalSizes)[*size - 1];
+                points = (insidePre ? preformattedSizes : normalSizes)[*size - 1];
                 BaseFontSize = isBaseFont ? *size : BaseFontSize;
-                taken = true;
             }
         } else if (attribute.Kind == HtmlSymbol::Color && !isBaseFont) {
-            if (const std::optional<QColor> color = ParseColor(attribute.Text)) {
-                font.color = color->rgb();
-                taken = true;
-            }
+            if (const std::optional<QColor> parsed = ParseColor(attribute.Text))
+                color = parsed->rgb();
         } else if (attribute.Kind == HtmlSymbol::Face && !isBaseFont && !attribute.Text.empty()) {
-            font.face = platform::decodeText(attribute.Text.substr(0, maxFaceLength));
-            taken = true;
+            face = platform::decodeText(attribute.Text.substr(0, maxFaceLength));
         }
     }
-    return taken && push(std::move(font));
+    if (!points && !color && !face)
+        return false;
+    return push(HtmlSymbol::Font, [points, color, face](TMyFont& font) {
+        font.BaseSize = points.value_or(font.BaseSize);
+        font.color = color.value_or(font.color);
+        font.face = face.value_or(font.face);
+    });
 }
 
 bool FontStack::ApplyBigSmall(bool bigger)
 {
+    const auto step = [bigger](TMyFont& font) {
+        const auto size = std::ranges::find(normalSizes, font.BaseSize);
+        if (size != normalSizes.end() &&
+            *size != (bigger ? normalSizes.back() : normalSizes.front()))
+            font.BaseSize = size[bigger ? 1 : -1];
+    };
     TMyFont font = top();
-    const auto size = std::ranges::find(normalSizes, font.BaseSize);
-    if (size == normalSizes.end() || *size == (bigger ? normalSizes.back() : normalSizes.front()))
-        return false;
-    font.BaseSize = size[bigger ? 1 : -1];
-    return push(std::move(font));
+    step(font);
+    return font.BaseSize != top().BaseSize &&
+           push(bigger ? HtmlSymbol::Big : HtmlSymbol::Small, step);
 }
 
 } // namespace engine

@@ -24,6 +24,9 @@ VerticalAlign verticalAlign(const TAttributeList& attributes, VerticalAlign othe
 struct DocumentBuilder::OpenTable {
     ThtmlTable& block;
     TCell& enclosingCell;
+    /// The styles around the table.
+    StyleCount styles;
+    bool inHeaderCell;
     bool firstRow = true;
     TCellList row{};
     std::optional<Justify> rowAlign{};
@@ -35,9 +38,8 @@ void DocumentBuilder::BuildTable()
 {
     closeSection();
     const Justify outerJustification = Justification;
-    const FontStyle outerStyle = StyleOverlay;
     auto block = std::make_unique<ThtmlTable>(m_document, attributes(), Justification);
-    OpenTable table{*block, *std::exchange(CurrentCell, nullptr)};
+    OpenTable table{*block, *std::exchange(CurrentCell, nullptr), m_styles, m_inHeaderCell};
 
     ++m_tables;
     next();
@@ -50,7 +52,8 @@ void DocumentBuilder::BuildTable()
     CurrentCell = &table.enclosingCell;
     addBlock(std::move(block));
     Justification = outerJustification;
-    StyleOverlay = outerStyle;
+    m_styles = table.styles;
+    m_inHeaderCell = table.inHeaderCell;
     if (!atEnd())
         next();
 }
@@ -87,13 +90,14 @@ void DocumentBuilder::buildCell(OpenTable& table)
     table.firstRow = false;
     closeCell(table);
     const bool isHeader = m_symbol == HtmlSymbol::Th;
-    StyleOverlay.bold = isHeader;
     Justification = alignAttribute().value_or(
         table.rowAlign.value_or(isHeader ? Justify::Centre : Justify::Left));
     CurrentCell =
         &table.cell.emplace(verticalAlign(attributes(), table.rowVAlign), attributes()).Cell;
     next();
-    BuildDocument();
+    StyleCount styles = table.styles;
+    styles.bold = 0;
+    buildScoped(table, styles, isHeader);
 }
 
 void DocumentBuilder::buildCaption(OpenTable& table)
@@ -103,7 +107,9 @@ void DocumentBuilder::buildCaption(OpenTable& table)
         table.block.CaptionOnTop = !align->is("bottom");
     Justification = Justify::Centre;
     next();
-    buildInto(table.block.CaptionCell.Cell);
+    CurrentCell = &table.block.CaptionCell.Cell;
+    buildScoped(table, table.styles, table.inHeaderCell);
+    CurrentCell = nullptr;
 }
 
 void DocumentBuilder::startRow(OpenTable& table)
@@ -116,6 +122,25 @@ void DocumentBuilder::startRow(OpenTable& table)
     }
     table.rowAlign = alignAttribute();
     table.rowVAlign = verticalAlign(attributes(), VerticalAlign::Middle);
+}
+
+/// What a cell or caption opens ends with it.
+void DocumentBuilder::buildScoped(const OpenTable& table, StyleCount styles, bool isHeader)
+{
+    m_styles = styles;
+    m_inHeaderCell = isHeader;
+    const std::size_t outerFonts = m_fonts.enterScope();
+    const QString outerLink = LinkText;
+
+    BuildDocument();
+    closeSection();
+    while (endHeading()) {
+    }
+
+    m_fonts.leaveScope(outerFonts);
+    LinkText = outerLink;
+    m_styles = table.styles;
+    m_inHeaderCell = table.inHeaderCell;
 }
 
 void DocumentBuilder::buildInto(TCell& cell)

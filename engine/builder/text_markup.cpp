@@ -10,22 +10,27 @@ using enum HtmlSymbol;
 struct StyleTag {
     HtmlSymbol start;
     HtmlSymbol end;
-    bool FontStyle::*style;
+    int StyleCount::*count;
 };
 
 constexpr StyleTag styleTags[] = {
-    {B, BEnd, &FontStyle::bold},         {Strong, StrongEnd, &FontStyle::bold},
-    {I, IEnd, &FontStyle::italic},       {Em, EmEnd, &FontStyle::italic},
-    {Cite, CiteEnd, &FontStyle::italic}, {Var, VarEnd, &FontStyle::italic},
-    {U, UEnd, &FontStyle::underline}};
+    {B, BEnd, &StyleCount::bold},         {Strong, StrongEnd, &StyleCount::bold},
+    {I, IEnd, &StyleCount::italic},       {Em, EmEnd, &StyleCount::italic},
+    {Cite, CiteEnd, &StyleCount::italic}, {Var, VarEnd, &StyleCount::italic},
+    {U, UEnd, &StyleCount::underline}};
+
+/// The element that an end tag of the fonts ends.
+constexpr std::pair<HtmlSymbol, HtmlSymbol> fontEnds[] = {
+    {TtEnd, Tt},   {CodeEnd, Code},   {KbdEnd, Kbd},  {SampEnd, Samp},
+    {BigEnd, Big}, {SmallEnd, Small}, {FontEnd, Font}};
 
 } // namespace
 
 /// A run of paragraph tags makes one space.
 void DocumentBuilder::buildParagraph(int level)
 {
-    addBlock(std::make_unique<TParagraphSpace>());
-    createSection(level, m_symbol == P ? alignAttribute().value_or(Justification) : Justification);
+    startBlock(std::make_unique<TParagraphSpace>(), level,
+               m_symbol == P ? alignAttribute().value_or(Justification) : Justification);
     do {
         m_tokens.SkipWhite();
         next();
@@ -45,20 +50,20 @@ bool DocumentBuilder::applyBlockTag(int level)
         startHeading(level);
         break;
     case HEnd:
-        endHeading();
+        endHeading(m_tokens.TokenHeadingLevel());
         break;
     case Center:
     case CenterEnd:
         Justification = m_symbol == Center ? Justify::Centre : Justify::Left;
-        createSection(level, Justification);
+        startBlock(nullptr, level, Justification);
         break;
     case Address:
-        m_fonts.pushItalic();
-        createSection(level, Justification);
+        m_fonts.pushItalic(Address);
+        startBlock(nullptr, level, Justification);
         break;
     case AddressEnd:
         closeSection();
-        m_fonts.pop();
+        m_fonts.close(Address);
         break;
     default:
         return false;
@@ -72,21 +77,25 @@ void DocumentBuilder::applyLineBreak(int level)
     CurrentSection->SetClearMode(attributes());
 }
 
+/// Headings do not nest: one ends the heading that is open.
 void DocumentBuilder::startHeading(int level)
 {
+    endHeading();
     if (m_fonts.isFull())
         return;
     m_fonts.pushHeadingFont(m_tokens.TokenHeadingLevel());
-    addBlock(std::make_unique<THeadingSpace>(m_tokens.TokenHeadingLevel()));
-    createSection(level, alignAttribute().value_or(Justification));
+    startBlock(std::make_unique<THeadingSpace>(m_tokens.TokenHeadingLevel()), level,
+               alignAttribute().value_or(Justification));
 }
 
-void DocumentBuilder::endHeading()
+bool DocumentBuilder::endHeading(std::optional<int> writtenLevel)
 {
-    if (m_fonts.isAtBase())
-        return;
-    addBlock(std::make_unique<THeadingSpace>(m_tokens.TokenHeadingLevel()));
-    m_fonts.pop();
+    const std::optional<int> open = m_fonts.openHeading();
+    if (!open)
+        return false;
+    addBlock(std::make_unique<THeadingSpace>(writtenLevel.value_or(*open)));
+    m_fonts.close(H);
+    return true;
 }
 
 bool DocumentBuilder::applyFontTag()
@@ -106,23 +115,19 @@ bool DocumentBuilder::applyFontTag()
     case Code:
     case Kbd:
     case Samp:
-        m_fonts.pushFixedPitch();
+        m_fonts.pushFixedPitch(m_symbol);
         break;
     case Big:
     case Small:
         if (!m_fonts.ApplyBigSmall(m_symbol == Big))
             return true;
         break;
-    case TtEnd:
-    case CodeEnd:
-    case KbdEnd:
-    case SampEnd:
-    case BigEnd:
-    case SmallEnd:
-        m_fonts.pop();
-        break;
     default:
-        return false;
+        const auto* end =
+            std::ranges::find(fontEnds, m_symbol, &std::pair<HtmlSymbol, HtmlSymbol>::first);
+        if (end == std::end(fontEnds))
+            return false;
+        m_fonts.close(end->second);
     }
     changeFont();
     return true;
@@ -142,10 +147,6 @@ bool DocumentBuilder::applyInlineTag(int level)
         if (m_fonts.ApplyFontTag(attributes(), m_symbol == BaseFont, InPreformatted))
             changeFont();
         break;
-    case FontEnd:
-        m_fonts.pop();
-        changeFont();
-        break;
     case Img:
         section(level).AddImage(attributes());
         break;
@@ -162,7 +163,8 @@ bool DocumentBuilder::applyStyleTag()
     });
     if (tag == std::end(styleTags))
         return false;
-    StyleOverlay.*tag->style = m_symbol == tag->start;
+    int& count = m_styles.*tag->count;
+    count = m_symbol == tag->start ? count + 1 : std::max(0, count - 1);
     changeFont();
     return true;
 }
@@ -176,6 +178,8 @@ void DocumentBuilder::startAnchor(int level)
             if (!m_info.AnchorList.contains(name))
                 m_info.AnchorList.insert(name, number);
         } else if (attribute.Kind == Href) {
+            // A link ends the one that is open.
+            m_fonts.close(A);
             LinkText = attribute.decodedText();
             m_fonts.pushLink(m_document.Defaults.HotSpotColor);
             if (CurrentSection)
@@ -186,10 +190,8 @@ void DocumentBuilder::startAnchor(int level)
 
 void DocumentBuilder::endAnchor()
 {
-    if (!LinkText.isEmpty()) {
-        LinkText.clear();
-        m_fonts.pop();
-    }
+    m_fonts.close(A);
+    LinkText.clear();
     if (CurrentSection)
         CurrentSection->ChangeLink(format(), ScriptMode);
 }
@@ -203,14 +205,16 @@ void DocumentBuilder::BuildPreformatted()
         text.clear();
     };
 
-    m_fonts.pushFixedPitch();
+    m_fonts.pushFixedPitch(Pre);
     open(std::make_unique<TPreFormated>(format()));
     InPreformatted = true;
-    while (m_tokens.Ch() != Tokenizer::endOfInput && m_symbol != PreEnd) {
+    // The end of a cell ends the preformatted text in it.
+    while (m_tokens.Ch() != Tokenizer::endOfInput && m_symbol != PreEnd && !isTerminator()) {
         const char character = m_tokens.Ch();
-        if (character == '<' || character == '\r' || text.size() > flushLength)
+        const bool tag = m_tokens.atTag();
+        if (tag || character == '\r' || text.size() > flushLength)
             flush();
-        if (character == '<') {
+        if (tag) {
             next();
             applyPreformattedTag();
         } else if (character == '&') {
@@ -227,8 +231,9 @@ void DocumentBuilder::BuildPreformatted()
     flush();
     closeSection();
     InPreformatted = false;
-    m_fonts.pop();
-    next();
+    m_fonts.close(Pre);
+    if (!isTerminator())
+        next();
 }
 
 void DocumentBuilder::applyPreformattedTag()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/colors.h"
+
 #include <QRect>
 #include <QRgb>
 
@@ -18,6 +20,15 @@ struct TFontObj;
 
 enum class Bevel { Raised, Lowered };
 
+/// How selected text is marked on screen. The desktop's pair for a selection reads on any page.
+struct SelectionColors {
+    QRgb ground;
+    QRgb text;
+};
+
+/// For painting without a desktop.
+constexpr SelectionColors plainSelection{colors::navy, colors::white};
+
 /// The lines that earlier pages of a print run have printed whole.
 using PrintedLines = std::unordered_set<const LineRec*>;
 
@@ -31,6 +42,8 @@ public:
 
     platform::Canvas& canvas;
     const TSectionList& document;
+    /// Screen painting gives the desktop's; a print copy has no selection to mark.
+    SelectionColors selectionColors = plainSelection;
 
     /// Where the next page starts; always below the top of this one.
     int PageBottom() const { return m_pageBottom; }

@@ -25,19 +25,13 @@ void printNextPage(Paginator& pages, QPainter& painter)
     painter.restore();
 }
 
-void printRange(const TSectionList& document, platform::Printer& printer, QPainter& painter,
-                int fromPage, int toPage)
+/// `pages` stands at `fromPage`.
+void printRange(Paginator& pages, platform::Printer& printer, QPainter& painter, int fromPage,
+                int toPage)
 {
     const double scale = double(printer.device().resolution()) / platform::screenPixelsPerInch();
     painter.scale(scale, scale);
-
-    Paginator pages(document, printableArea(printer.device()));
-    platform::Canvas nowhere;
-    for (int page = 1; page <= toPage && pages.hasNextPage(); ++page) {
-        if (page < fromPage) {
-            pages.paintNextPage(nowhere);
-            continue;
-        }
+    for (int page = fromPage; page <= toPage && pages.hasNextPage(); ++page) {
         printNextPage(pages, painter);
         if (page < toPage && pages.hasNextPage())
             printer.newPage();
@@ -59,16 +53,29 @@ void Paginator::paintNextPage(platform::Canvas& canvas)
     m_top = job.PageBottom();
 }
 
-void printPages(const TSectionList& document, platform::Printer& printer, int fromPage, int toPage)
+bool printPages(const TSectionList& document, platform::Printer& printer, int fromPage, int toPage)
 {
+    Paginator pages(document, printableArea(printer.device()));
+    // The pages before the range end where they would if they were printed.
+    platform::Canvas nowhere;
+    int page = 1;
+    for (; page < fromPage && pages.hasNextPage(); ++page)
+        pages.paintNextPage(nowhere);
+    if (!pages.hasNextPage())
+        return false;
+    // An empty range asks for nothing, and a job begun for it would give a blank sheet.
+    if (page > toPage)
+        return true;
+
     QPainter& painter = printer.beginDoc();
     try {
-        printRange(document, printer, painter, fromPage, toPage);
+        printRange(pages, printer, painter, page, toPage);
     } catch (...) {
         printer.endDoc();
         throw;
     }
     printer.endDoc();
+    return true;
 }
 
 } // namespace engine

@@ -33,7 +33,8 @@ private:
     PrintedLines m_printed;
 };
 
-/// Prints the pages `fromPage` to `toPage`, counted from 1, as one job.
-void printPages(const TSectionList& document, platform::Printer& printer, int fromPage, int toPage);
+/// Prints the pages `fromPage` to `toPage`, counted from 1, as one job. False, with nothing
+/// printed, when the document ends before `fromPage`.
+bool printPages(const TSectionList& document, platform::Printer& printer, int fromPage, int toPage);
 
 } // namespace engine

@@ -21,11 +21,13 @@ void paintBackground(QPainter& painter, const TSectionList& document, const QRec
         painter.fillRect(part, QBrush(tile));
 }
 
-void DrawVisiblePart(QPainter& painter, const TSectionList& document, const QRect& part)
+void DrawVisiblePart(QPainter& painter, const TSectionList& document, const QRect& part,
+                     const SelectionColors& selection)
 {
     paintBackground(painter, document, part);
     platform::PainterCanvas canvas(painter);
     PaintJob job(canvas, document, part.top(), part.top() + part.height());
+    job.selectionColors = selection;
     document.PaintCell(job, {QPoint(leftMargin, 0), std::max(clipWidth, part.width())});
 }
 

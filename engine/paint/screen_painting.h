@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/paint/paint_job.h"
+
 class QPainter;
 class QRect;
 
@@ -12,6 +14,7 @@ class TSectionList;
 void paintBackground(QPainter& painter, const TSectionList& document, const QRect& part);
 
 /// The background and the content.
-void DrawVisiblePart(QPainter& painter, const TSectionList& document, const QRect& part);
+void DrawVisiblePart(QPainter& painter, const TSectionList& document, const QRect& part,
+                     const SelectionColors& selection = plainSelection);
 
 } // namespace engine

@@ -72,8 +72,9 @@ private:
         QRgb color = m_job.textColor(piece.run.RunFont.color);
         if (selected) {
             const int top = baseline.y() + font.Descent - font.TextHeight;
-            m_job.canvas.fillRect({baseline.x(), top, width, font.TextHeight}, color);
-            color = m_job.document.Defaults.Background;
+            m_job.canvas.fillRect({baseline.x(), top, width, font.TextHeight},
+                                  m_job.selectionColors.ground);
+            color = m_job.selectionColors.text;
         }
         m_job.drawText(baseline, piece.text, piece.run, color);
     }

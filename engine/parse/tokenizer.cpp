@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t maxTextLength = 100;
 constexpr std::size_t maxValueLength = 255;
-constexpr std::size_t maxReferenceDigits = 3;
-constexpr std::size_t maxEntityLetters = 6;
-/// Stands for a character reference to a code that cannot be shown.
-constexpr char unshownCharacter = 1;
 
 constexpr bool isDigit(char character)
 {
@@ -51,12 +47,6 @@ constexpr std::array<bool, 256> plainCharacters = [] {
 bool isPlain(char character)
 {
     return plainCharacters[static_cast<unsigned char>(character)];
-}
-
-char referencedCharacter(int code)
-{
-    const bool shown = code == '\t' || code == '\n' || (code >= ' ' && code <= 255);
-    return shown ? static_cast<char>(code) : unshownCharacter;
 }
 
 void appendToValue(std::string& value, char character)
@@ -102,20 +92,18 @@ void Tokenizer::skipComments()
     }
 }
 
+/// Two dashes and a ">", with blanks between them or not, end the comment, however many dashes
+/// come before: a rule of dashes such as "<!------->" is closed.
 void Tokenizer::skipDashComment()
 {
-    while (m_ch != endOfInput) {
-        ReadChar();
-        if (m_ch != '-')
-            continue;
-        ReadChar();
-        if (m_ch != '-')
-            continue;
-        do
-            ReadChar();
-        while (isWhite(m_ch));
-        if (m_ch == '>')
+    int dashes = 0;
+    for (ReadChar(); m_ch != endOfInput; ReadChar()) {
+        if (m_ch == '>' && dashes >= 2)
             return;
+        if (m_ch == '-')
+            ++dashes;
+        else if (!isWhite(m_ch) || dashes < 2)
+            dashes = 0;
     }
 }
 
@@ -147,12 +135,12 @@ void Tokenizer::NextToken()
     m_textLength = 0;
     if (reachedEnd())
         return;
-    if (m_ch == '<') {
+    if (atTag()) {
         scanTag();
     } else if (m_ch == '&') {
         m_symbol = HtmlSymbol::TextToken;
         scanReference();
-    } else if (isPlain(m_ch) || isWhite(m_ch)) {
+    } else if (isPlain(m_ch) || isWhite(m_ch) || m_ch == '<') {
         m_symbol = HtmlSymbol::TextToken;
         scanText();
     } else {
@@ -244,6 +232,15 @@ void Tokenizer::scanQuotedValue(TAttribute& attribute)
     const char quote = m_ch;
     ReadCharSkipComments();
     while (m_ch != quote && !endsTag(m_ch) && attribute.Text.size() < maxValueLength) {
+        if (m_ch == '&') {
+            // A reference stands for its character here as in the text, so that a value can hold
+            // the quote and the brackets. The token's buffer has no other use within a tag.
+            scanReference();
+            for (const char character : TokenText())
+                appendToValue(attribute.Text, character);
+            m_textLength = 0;
+            continue;
+        }
         if (m_ch != '\r')
             attribute.Text += m_ch;
         ReadCharSkipComments();
@@ -293,11 +290,7 @@ void Tokenizer::scanReference()
 
     const std::string_view name = TokenText().substr(start);
     take();
-    if (name.empty())
-        return;
-    const std::optional<char> character =
-        isNumeric ? referencedCharacter(wholeNumber(name)) : findEntity(name);
-    if (character) {
+    if (const std::optional<char> character = findReference(name, isNumeric)) {
         m_text[0] = *character;
         m_textLength = 1;
     }
@@ -315,7 +308,7 @@ void Tokenizer::scanText()
             SkipWhite();
             continue;
         }
-        if (!isPlain(m_ch))
+        if (!isPlain(m_ch) && (m_ch != '<' || atTag()))
             break;
         *out++ = m_ch;
         const char* next = m_next;

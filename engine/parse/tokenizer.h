@@ -41,6 +41,12 @@ public:
 
     /// The first character that no token has taken yet.
     char Ch() const { return m_ch; }
+    /// Whether `Ch` starts a tag. A "<" before anything but a letter or "/" is text, as in
+    /// "a < b".
+    bool atTag() const
+    {
+        return m_ch == '<' && m_next != m_end && (*m_next == '/' || isAsciiLetter(*m_next));
+    }
 
     void ReadCharSkipComments()
     {
@@ -60,6 +66,11 @@ public:
 
 private:
     static constexpr std::size_t maxTokenLength = 150;
+
+    static constexpr bool isAsciiLetter(char character)
+    {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+    }
 
     void ReadChar()
     {

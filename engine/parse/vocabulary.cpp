@@ -1,11 +1,17 @@
 #include "engine/parse/vocabulary.h"
 
+#include "engine/parse/values.h"
+
+#include <algorithm>
 #include <array>
 
 namespace engine {
 namespace {
 
 using enum HtmlSymbol;
+
+/// Stands for a character reference to a code that cannot be shown.
+constexpr char unshownCharacter = 1;
 
 template <typename Meaning>
 struct Word {
@@ -173,6 +179,19 @@ std::optional<char> findEntity(std::string_view name)
 {
     const unsigned char code = entities.find(name, 0);
     return code == 0 ? std::nullopt : std::optional(static_cast<char>(code));
+}
+
+std::optional<char> findReference(std::string_view name, bool numeric)
+{
+    if (name.empty() || name.size() > (numeric ? maxReferenceDigits : maxEntityLetters))
+        return std::nullopt;
+    if (!numeric)
+        return findEntity(name);
+    if (!std::ranges::all_of(name, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return std::nullopt;
+    const int code = wholeNumber(name);
+    const bool shown = code == '\t' || code == '\n' || (code >= ' ' && code <= 255);
+    return shown ? static_cast<char>(code) : unshownCharacter;
 }
 
 } // namespace engine

@@ -9,6 +9,10 @@
 // names as written.
 namespace engine {
 
+/// A reference with more digits or letters is text.
+inline constexpr std::size_t maxReferenceDigits = 3;
+inline constexpr std::size_t maxEntityLetters = 6;
+
 struct TagSymbols {
     HtmlSymbol start = HtmlSymbol::UnknownTag;
     HtmlSymbol end = HtmlSymbol::UnknownTag;
@@ -18,5 +22,9 @@ struct TagSymbols {
 TagSymbols findTag(std::string_view name);
 HtmlSymbol findAttributeKind(std::string_view name);
 std::optional<char> findEntity(std::string_view name);
+
+/// The character of the reference "&name;" or, when `numeric`, "&#digits;", however long the name
+/// or the digits; none for one that the engine leaves as text.
+std::optional<char> findReference(std::string_view name, bool numeric);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/paint/printing.h"
 #include "engine/view/notify.h"
 #include "engine/view/page_view_state.h"
+#include "platform/desktop.h"
 #include "platform/text.h"
 
 #include <QKeyEvent>
@@ -86,8 +87,9 @@ void TPageView::QueueFormSubmit(const QString& action, const QString& method,
 
 void TPageView::PrintDocument(platform::Printer& printer, int fromPage, int toPage)
 {
-    if (!LoadingDocument())
-        printPages(m_state->document, printer, fromPage, toPage);
+    if (!LoadingDocument() && !printPages(m_state->document, printer, fromPage, toPage))
+        platform::showWarning(
+            QString("Nothing is printed: the document ends before page %1.").arg(fromPage));
 }
 
 bool TPageView::FindInDocument(const QString& text, bool matchCase)

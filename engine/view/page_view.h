@@ -85,8 +85,8 @@ public:
     void AddToHistory(const QString& oldName, const QString& oldTitle, qint64 oldPosition);
     void GoToHistoryEntry(int index);
 
-    /// One job of the pages `fromPage` to `toPage`, counted from 1. The caller ends the command
-    /// with `Printer::finish`.
+    /// One job of the pages `fromPage` to `toPage`, counted from 1, or a message that the document
+    /// ends before `fromPage`. The caller ends the command with `Printer::finish`.
     void PrintDocument(platform::Printer& printer, int fromPage, int toPage);
     /// Selects the next occurrence after the caret and scrolls to it.
     bool FindInDocument(const QString& text, bool matchCase);

@@ -51,10 +51,15 @@ void TPaintPanel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.translate(-m_origin);
-    if (InLayout)
+    if (InLayout) {
         paintBackground(painter, m_document, visiblePart());
-    else
-        DrawVisiblePart(painter, m_document, visiblePart());
+        return;
+    }
+    // The active pair, because a search hit shows while the search window has the focus.
+    const QPalette& colors = palette();
+    DrawVisiblePart(painter, m_document, visiblePart(),
+                    {colors.color(QPalette::Active, QPalette::Highlight).rgb(),
+                     colors.color(QPalette::Active, QPalette::HighlightedText).rgb()});
 }
 
 void TPaintPanel::resizeEvent(QResizeEvent* /*event*/)

@@ -34,7 +34,7 @@ std::optional<shared::SetupList> loadList(const Variant& variant)
     std::optional<shared::SetupList> list;
     platform::reportingErrors([&] {
         using enum shared::SetupDialect;
-        list = shared::readSetupList(platform::readLines(file), variant.isKit() ? Full : Reduced);
+        list = shared::readSetupList(platform::readFile(file), variant.isKit() ? Full : Reduced);
     });
     return list;
 }

@@ -53,7 +53,7 @@ QPalette lightPalette()
 
 SetupPanel::SetupPanel(const Variant& variant, QWidget* parent)
     : QFrame(parent), informa(named("informa", new QLabel(variant.text(text::Instruction)))),
-      Edit1(named("Edit1", new QLineEdit("Check SETUP.INI"))),
+      Edit1(named("Edit1", new QLineEdit)),
       Instala(named("Instala", new QPushButton(variant.text(text::Setup)))),
       ButCerrar(named("ButCerrar", new QPushButton(variant.text(text::Exit)))),
       infoCopy(named("infoCopy", new QLabel)), copiando(named("copiando", new CopyDisplay(this)))
@@ -62,6 +62,8 @@ SetupPanel::SetupPanel(const Variant& variant, QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setPalette(lightPalette());
     setAutoFillBackground(true);
+    // Shown only while the field is empty, so that it is never taken for a folder.
+    Edit1->setPlaceholderText("Check SETUP.INI");
 
     auto* controls = new QVBoxLayout;
     controls->setContentsMargins(margin, margin, margin, margin);

@@ -52,23 +52,32 @@ Failure::Failure(std::vector<Message> boxes, const QString& cause)
 }
 
 Installation::Installation(Variant variant, shared::SetupList list, const QString& typedPath)
-    : m_variant(variant), m_list(std::move(list)), SourceFolder(platform::programFolder()),
-      TargetFolder(platform::withSeparator(shared::TrimBlanks(typedPath))),
+    : m_variant(variant), m_list(std::move(list)), m_path(shared::TrimBlanks(typedPath)),
+      SourceFolder(platform::programFolder()), TargetFolder(platform::withSeparator(m_path)),
       WinFolder(platform::windowsFolder()), WinSysFolder(platform::windowsSystemFolder())
 {
 }
 
 void Installation::prepare() const
 {
-    if (TargetFolder.isEmpty())
-        throw targetRefused();
+    checkTarget();
     if (m_variant.isKit()) {
         checkWindowsFolders();
         checkFreeSpace();
-    } else if (platform::sameFile(TargetFolder, SourceFolder)) {
-        throw targetRefused();
     }
+    checkSources();
     createPath(TargetFolder);
+}
+
+void Installation::checkTarget() const
+{
+    if (m_path.isEmpty())
+        throw targetRefused("No installation path is given.");
+    // It would depend on the folder from which the installer was started.
+    if (!platform::isAbsoluteName(m_path))
+        throw targetRefused(QString("\"%1\" is not a full path.").arg(m_path));
+    if (!m_variant.isKit() && platform::sameFile(TargetFolder, SourceFolder))
+        throw targetRefused();
 }
 
 void Installation::checkWindowsFolders() const
@@ -91,6 +100,19 @@ void Installation::checkFreeSpace() const
     const qint64 inTarget = std::max(m_list.NeededSpace, inWindows) - inWindows;
     if (const auto disk = diskWithoutRoom({{WinFolder, inWindows}, {TargetFolder, inTarget}}))
         throw faltaEspacio(*disk);
+}
+
+void Installation::checkSources() const
+{
+    QStringList sources;
+    for (const SetupFile& file : m_list.SetupLines)
+        sources << sourceFile(SourceFolder + file.name);
+    if (!m_variant.isKit())
+        sources << SourceFolder + shared::distributedViewerName;
+    for (const QString& source : std::as_const(sources)) {
+        if (!shared::FileAvailable(source))
+            throw faltaArchivo(source);
+    }
 }
 
 void Installation::createPath(const QString& folder) const
@@ -140,17 +162,28 @@ void Installation::installFile(const QString& source, const SetupFile& file) con
     } catch (const Failure&) {
         throw;
     } catch (const std::exception& error) {
-        throw failedAfter(warning(text::UnexpectedError), error.what());
+        const QString cause = error.what();
+        throw failedAfter(warningBox(m_variant.text(text::UnexpectedError) + u'\n' + cause), cause);
     }
+}
+
+QString Installation::sourceFile(const QString& source) const
+{
+    return m_variant.isKit() ? source.chopped(1) + u'_' : source;
 }
 
 void Installation::ExpandFile(const QString& source, const QString& target, bool program) const
 {
-    const QString packed = source.chopped(1) + u'_';
+    const QString packed = sourceFile(source);
     if (!shared::FileAvailable(packed))
         throw faltaArchivo(packed);
+    QByteArray bytes;
     try {
-        const QByteArray bytes = m_variant.expand(platform::readFile(packed));
+        bytes = m_variant.expand(platform::readFile(packed));
+    } catch (const platform::Error& error) {
+        throw failedBecause(platform::resolvePath(packed) + ": " + error.what());
+    }
+    try {
         platform::makeFolder(platform::folderPart(target));
         platform::FileWriter writer(target);
         writer.write(bytes);
@@ -158,8 +191,7 @@ void Installation::ExpandFile(const QString& source, const QString& target, bool
             writer.makeExecutable();
         writer.commit();
     } catch (const platform::Error& error) {
-        throw Failure({warning(text::Failed)},
-                      platform::fileNamePart(source) + ": " + error.what());
+        throw failedBecause(error.what());
     }
 }
 
@@ -179,8 +211,8 @@ void Installation::createGroup() const
     if (items.empty())
         return;
     const QString iconFile = SourceFolder + iconFileName;
+    platform::ProgramManager DdeClient;
     try {
-        platform::ProgramManager DdeClient;
         DdeClient.execute(platform::programManagerCommand("CreateGroup", {m_list.GroupName}));
         for (const Item& item : items) {
             QStringList arguments{folderOf(m_list.obtieneUbica2(item.program)) + item.program,
@@ -190,7 +222,9 @@ void Installation::createGroup() const
             DdeClient.execute(platform::programManagerCommand("AddItem", arguments));
         }
     } catch (const platform::Error& error) {
-        throw failedAfter(warningBox(error.what()));
+        // A group without its items would stay in the menu.
+        DdeClient.undo();
+        throw failedAfter(warningBox(error.what()), error.what());
     }
 }
 
@@ -219,10 +253,15 @@ Failure Installation::failedAfter(const Message& box, const QString& cause) cons
     return Failure({box, warning(text::Failed)}, cause);
 }
 
-Failure Installation::targetRefused() const
+Failure Installation::failedBecause(const QString& cause) const
 {
-    return Failure(
-        {warningBox(m_variant.text(text::ChooseAnotherFolder) + m_list.IconCaptions.value(0))});
+    return Failure({warningBox(m_variant.text(text::Failed) + u'\n' + cause)}, cause);
+}
+
+Failure Installation::targetRefused(const QString& cause) const
+{
+    const QString text = m_variant.text(text::ChooseAnotherFolder) + m_list.IconCaptions.value(0);
+    return Failure({warningBox(cause.isEmpty() ? text : text + u'\n' + cause)}, cause);
 }
 
 Failure Installation::faltaEspacio(const QString& disk) const

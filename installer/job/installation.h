@@ -42,11 +42,16 @@ public:
     void createGroup() const;
 
 private:
+    void checkTarget() const;
     void checkWindowsFolders() const;
     void checkFreeSpace() const;
+    /// Every source is there before anything is written.
+    void checkSources() const;
     void createPath(const QString& folder) const;
 
     void installFile(const QString& source, const shared::SetupFile& file) const;
+    /// The file that `source` is installed from: in the kit its compressed form.
+    QString sourceFile(const QString& source) const;
     void ExpandFile(const QString& source, const QString& target, bool program) const;
     void CopyFile(const QString& source, const QString& target, bool program) const;
 
@@ -56,7 +61,10 @@ private:
     platform::Message warning(int number) const;
     /// `box`, followed by the one that says that the installation failed.
     Failure failedAfter(const platform::Message& box, const QString& cause = {}) const;
-    Failure targetRefused() const;
+    /// The box that says that the installation failed, with the cause on a line of its own.
+    Failure failedBecause(const QString& cause) const;
+    /// With the cause on a line of its own, where there is one.
+    Failure targetRefused(const QString& cause = {}) const;
     /// Not enough room on that disk.
     Failure faltaEspacio(const QString& disk) const;
     /// That source file is missing.
@@ -64,6 +72,8 @@ private:
 
     Variant m_variant;
     shared::SetupList m_list;
+    /// As typed, without its blanks.
+    QString m_path;
     QString SourceFolder;
     QString TargetFolder;
     QString WinFolder;

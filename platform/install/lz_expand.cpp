@@ -14,6 +14,15 @@ namespace platform {
 namespace {
 
 constexpr QByteArrayView signature = "SZDD\x88\xF0\x27\x33";
+constexpr qsizetype headerSize = 14;
+
+/// A plain file matches few of the signature's bytes by chance; one that carries most of them is a
+/// packed file with a damaged signature.
+constexpr qsizetype damagedSignature = 5;
+
+/// The most that a packer leaves behind the header of an empty file: mscompress writes one flag
+/// byte and one literal.
+constexpr qsizetype emptyFileRest = 2;
 
 /// The best case is 17 bytes for eight matches of 18 bytes.
 constexpr qsizetype bestRatio = 9;
@@ -86,12 +95,26 @@ MemoryFiles::MemoryFiles(QByteArrayView packed) : mspack_system(), input(packed)
     throw Error("The compressed file is damaged");
 }
 
+/// A file that ends inside the signature counts as packed, to be found damaged.
+bool isPacked(QByteArrayView bytes)
+{
+    if (bytes.size() < signature.size())
+        return signature.startsWith(bytes);
+    qsizetype matching = 0;
+    for (qsizetype index = 0; index < signature.size(); ++index)
+        matching += bytes[index] == signature[index] ? 1 : 0;
+    if (matching == signature.size())
+        return true;
+    if (matching >= damagedSignature)
+        failDamaged();
+    return false;
+}
+
 } // namespace
 
 QByteArray expandLz(const QByteArray& packed)
 {
-    // A file that ends inside the signature goes on, to be found damaged.
-    if (!packed.startsWith(signature) && !signature.startsWith(packed))
+    if (!isPacked(packed))
         return packed;
 
     MemoryFiles files(packed);
@@ -104,9 +127,11 @@ QByteArray expandLz(const QByteArray& packed)
         failDamaged();
     const auto close = qScopeGuard([&] { expander->close(expander, header); });
 
-    // mscompress leaves a stray byte behind the header of an empty file.
-    if (header->length == 0)
+    if (header->length == 0) {
+        if (packed.size() > headerSize + emptyFileRest)
+            failDamaged();
         return {};
+    }
     if (header->length < 0 || header->length > packed.size() * bestRatio)
         failDamaged();
     files.output.resize(header->length);

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -27,30 +28,20 @@ constexpr auto menuTemplate = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu
 </Menu>
 )";
 
-/// A name that is safe in a file name, in XML and as a category. The hash tells apart the texts
-/// that the readable part cannot.
-QString entryId(const QStringList& texts)
+/// A name that is safe in a file name, in XML and as a category, that begins with the words of
+/// `readable`. The hash of `identity` tells apart what the words cannot.
+QString entryId(const QString& readable, const QString& identity)
 {
     static const QRegularExpression unsafe("[^a-z0-9]+");
-    const QString identity = texts.join(u'\n').toLower();
     const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256);
-    QStringList words = identity.left(readableIdLength).split(unsafe, Qt::SkipEmptyParts);
+    QStringList words = readable.toLower().left(readableIdLength).split(unsafe, Qt::SkipEmptyParts);
     words << QString::fromLatin1(hash.toHex().first(idHashLength));
     return "scribant-" + words.join(u'-');
 }
 
-QString store(QStandardPaths::StandardLocation location, const QString& name,
-              const QByteArray& bytes)
+QString groupId(const QString& group)
 {
-    const QString path = QStandardPaths::writableLocation(location) + u'/' + name;
-    makeFolder(folderPart(path));
-    writeFile(path, bytes);
-    return path;
-}
-
-QString storeData(const QString& name, const QByteArray& bytes)
-{
-    return store(QStandardPaths::GenericDataLocation, name, bytes);
+    return entryId(group, group.toLower());
 }
 
 QString escapedValue(QString value)
@@ -109,34 +100,25 @@ QImage readIcon(const QString& iconFile)
     return largest;
 }
 
-/// Menus do not read the ICO format, so the copy is a PNG file.
-QString storeIcon(const QString& id, const QString& iconFile)
-{
-    if (QBuffer png; readIcon(iconFile).save(&png, "PNG"))
-        return storeData("scribant/icons/" + id + ".png", png.data());
-    QFile defaultIcon(":/platform/icons/menu_item.svg");
-    defaultIcon.open(QIODevice::ReadOnly);
-    return storeData("scribant/icons/default.svg", defaultIcon.readAll());
-}
-
 } // namespace
 
-void writeMenuGroup(const QString& group)
+void MenuWriter::writeGroup(const QString& group)
 {
     if (group.isEmpty())
         return;
-    const QString id = entryId({group});
+    const QString id = groupId(group);
     storeData("desktop-directories/" + id + ".directory",
               desktopEntry({{"Type", "Directory"}, {"Name", group}, {"Icon", "folder"}}));
     store(QStandardPaths::GenericConfigLocation, "menus/applications-merged/" + id + ".menu",
           QString(menuTemplate).arg(id).toUtf8());
 }
 
-void writeMenuItem(const MenuItem& item)
+void MenuWriter::writeItem(const MenuItem& item)
 {
     const QString program = resolvePath(item.program);
-    const QString id = entryId({item.group, item.title, fileNamePart(program)});
-    const QString category = item.group.isEmpty() ? QString() : "X-" + entryId({item.group}) + u';';
+    // Only the program, so that a title changed since does not leave a second entry behind.
+    const QString id = entryId(fileNamePart(program), program);
+    const QString category = item.group.isEmpty() ? QString() : "X-" + groupId(item.group) + u';';
     storeData("applications/" + id + ".desktop",
               desktopEntry({{"Type", "Application"},
                             {"Name", item.title},
@@ -145,6 +127,39 @@ void writeMenuItem(const MenuItem& item)
                             {"Icon", storeIcon(id, item.iconFile)},
                             {"Terminal", "false"},
                             {"Categories", category}}));
+}
+
+void MenuWriter::removeAdded()
+{
+    for (const QString& path : std::exchange(m_added, {}))
+        QFile::remove(path);
+}
+
+QString MenuWriter::store(QStandardPaths::StandardLocation location, const QString& name,
+                          const QByteArray& bytes)
+{
+    const QString path = QStandardPaths::writableLocation(location) + u'/' + name;
+    makeFolder(folderPart(path));
+    const bool isNew = !QFileInfo::exists(path);
+    writeFile(path, bytes);
+    if (isNew)
+        m_added << path;
+    return path;
+}
+
+QString MenuWriter::storeData(const QString& name, const QByteArray& bytes)
+{
+    return store(QStandardPaths::GenericDataLocation, name, bytes);
+}
+
+/// Menus do not read the ICO format, so the copy is a PNG file.
+QString MenuWriter::storeIcon(const QString& id, const QString& iconFile)
+{
+    if (QBuffer png; readIcon(iconFile).save(&png, "PNG"))
+        return storeData("scribant/icons/" + id + ".png", png.data());
+    QFile defaultIcon(":/platform/icons/menu_item.svg");
+    defaultIcon.open(QIODevice::ReadOnly);
+    return storeData("scribant/icons/default.svg", defaultIcon.readAll());
 }
 
 } // namespace platform

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <QStandardPaths>
+#include <QStringList>
 
 // The user's application menu, in the freedesktop formats. Writing an entry again replaces it.
 // Failures throw `FileError`.
 namespace platform {
-
-/// Makes the submenu `group`. Items of the group without a name are filed by the desktop.
-void writeMenuGroup(const QString& group);
 
 struct MenuItem {
     QString group;
@@ -18,6 +16,24 @@ struct MenuItem {
     QString iconFile;
 };
 
-void writeMenuItem(const MenuItem& item);
+/// Writes menu entries, and can take away again those that it added.
+class MenuWriter {
+public:
+    /// Makes the submenu `group`. Items of the group without a name are filed by the desktop.
+    void writeGroup(const QString& group);
+    /// An item replaces the one for the same program, so each folder keeps its own.
+    void writeItem(const MenuItem& item);
+
+    /// Removes the files that it wrote where there were none.
+    void removeAdded();
+
+private:
+    QString store(QStandardPaths::StandardLocation location, const QString& name,
+                  const QByteArray& bytes);
+    QString storeData(const QString& name, const QByteArray& bytes);
+    QString storeIcon(const QString& id, const QString& iconFile);
+
+    QStringList m_added;
+};
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/install/program_manager.h"
 
 #include "platform/errors.h"
-#include "platform/install/menu_entries.h"
 
 #include <QRegularExpression>
 
@@ -60,12 +59,12 @@ void ProgramManager::execute(const QString& command)
 
     if (verb == "CreateGroup" && arguments.size() == 1) {
         m_group = arguments[0];
-        writeMenuGroup(m_group);
+        m_menu.writeGroup(m_group);
     } else if (verb == "AddItem" && (arguments.size() == 2 || arguments.size() == 3)) {
-        writeMenuItem({.group = m_group,
-                       .program = arguments[0],
-                       .title = arguments[1],
-                       .iconFile = arguments.value(2)});
+        m_menu.writeItem({.group = m_group,
+                          .program = arguments[0],
+                          .title = arguments[1],
+                          .iconFile = arguments.value(2)});
     } else {
         throw Error("Unknown Program Manager command: " + command.trimmed());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/install/menu_entries.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +22,12 @@ class ProgramManager {
 public:
     /// Throws `Error` for any other command and for an entry that cannot be written.
     void execute(const QString& command);
+    /// Takes away what the conversation added to the menu, after one of its commands failed.
+    void undo() { m_menu.removeAdded(); }
 
 private:
     QString m_group;
+    MenuWriter m_menu;
 };
 
 } // namespace platform

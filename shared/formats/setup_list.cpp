@@ -146,10 +146,23 @@ BadSetupList::BadSetupList(const QString& line, const QString& fault)
 SetupList readSetupList(const QStringList& lines, SetupDialect dialect)
 {
     SetupList list;
-    for (qsizetype index = 0; index + 1 < lines.size(); ++index) {
-        if (const auto key = keyOf(lines[index]))
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString& line = lines[index];
+        if (const auto key = keyOf(line)) {
+            if (index + 1 == lines.size())
+                throw BadSetupList(line, "has no value line");
             applyKey(list, *key, lines[++index], dialect);
+        } else if (endsFileLines(line)) {
+            // Such as a key line that was cut short.
+            throw BadSetupList(line, "is no known key");
+        }
     }
+    const QString exeKey = keyLines.at(Key::Exe);
+    if (list.ExeNames.isEmpty())
+        throw BadSetupList(exeKey, "is missing");
+    if (std::ranges::any_of(list.ExeNames,
+                            [](const QString& name) { return TrimBlanks(name).isEmpty(); }))
+        throw BadSetupList(exeKey, "names no program");
     for (const QString& line : lines) {
         if (endsFileLines(line))
             break;
@@ -157,6 +170,16 @@ SetupList readSetupList(const QStringList& lines, SetupDialect dialect)
             list.SetupLines.push_back(readFileLine(line, dialect));
     }
     return list;
+}
+
+SetupList readSetupList(const QByteArray& bytes, SetupDialect dialect)
+{
+    const QString text = platform::decodeText(bytes);
+    const QStringList lines = platform::splitLines(text);
+    // Every line of a list ends with its line end, the last one too.
+    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        throw BadSetupList(lines.back(), "has no line end, so the list is cut short");
+    return readSetupList(lines, dialect);
 }
 
 QStringList setupListLines(const SetupList& list)

@@ -57,9 +57,12 @@ public:
     BadSetupList(const QString& line, const QString& fault);
 };
 
-/// Throws `BadSetupList` for a name with a folder part, an unknown location code, a size that is no
-/// number and, in the reduced dialect, an "[exe]" that is the installer's own name.
+/// Throws `BadSetupList` for a list that names no program in "[exe]", an unknown key, a key without
+/// its value, a name with a folder part, an unknown location code, a size that is no number and,
+/// in the reduced dialect, an "[exe]" that is the installer's own name.
 SetupList readSetupList(const QStringList& lines, SetupDialect dialect);
+/// Also throws for a list whose last line has no line end: it has been cut short.
+SetupList readSetupList(const QByteArray& bytes, SetupDialect dialect);
 
 /// The lines of a list in the reduced dialect. Throws `platform::Error` for a list that its reader
 /// would refuse or misread.

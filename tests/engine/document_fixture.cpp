@@ -53,6 +53,13 @@ void RecordingCanvas::drawText(QPoint baseline, std::string_view text,
                  .arg(baseline.x() + font.TextExtentWidth(text.substr(0, first)))
                  .arg(baseline.y());
     looks << static_cast<const FixedFont&>(font).description + ' ' + QColor(color).name();
+    int x = baseline.x() + font.TextExtentWidth(text.substr(0, first));
+    for (const char byte : text.substr(first)) {
+        const int width = font.TextExtentWidth({&byte, 1});
+        if (byte != ' ')
+            characters.push_back({byte, x, baseline.y(), width, texts.size() - 1});
+        x += width;
+    }
 }
 
 void RecordingCanvas::fillRect(const QRect& rect, QRgb color)

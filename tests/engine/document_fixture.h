@@ -20,6 +20,17 @@ public:
     QStringList images;
     QStringList clips;
 
+    /// Each character of those texts, blanks left out.
+    struct Character {
+        char byte;
+        int x;
+        int baseline;
+        int width;
+        /// The index of its text.
+        qsizetype text;
+    };
+    std::vector<Character> characters;
+
     void drawText(QPoint baseline, std::string_view text, const platform::MeasuredFont& font,
                   QRgb color) override;
     void fillRect(const QRect& rect, QRgb color) override;

@@ -2,6 +2,7 @@
 
 #include "installer/form/setup_form.h"
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "tests/support/installing.h"
 #include "tests/support/sandbox.h"
 
@@ -31,13 +32,29 @@ protected:
     /// Long enough for mscompress, which garbles files under 16 bytes.
     static QByteArray contentOf(const QString& name) { return name.toLatin1().repeated(500); }
 
-    /// Shows the form on a list whose lines are separated by "|".
+    /// Shows the form on a list whose lines are separated by "|", each with its line end.
     void open(const installer::Variant& variant, QByteArray list)
     {
-        write(source("setup.ini"), list.replace('|', "\r\n"));
+        list.replace('|', "\r\n");
+        if (!list.isEmpty() && !list.endsWith('\n'))
+            list += "\r\n";
+        openExactly(variant, list);
+    }
+
+    void openExactly(const installer::Variant& variant, const QByteArray& list)
+    {
+        write(source("setup.ini"), list);
         form = std::make_unique<installer::Tinstala>(variant);
         if (!form->SetupIniMissing())
             form->show();
+    }
+
+    /// Makes the disk fail that step of writing the file `name`.
+    static void failWriting(const QString& name, platform::WriteStep failing)
+    {
+        platform::setWriteFault([=](const QString& path, platform::WriteStep step) {
+            return step == failing && path.endsWith(u'/' + name);
+        });
     }
 
     template <typename Control = QLabel>
@@ -91,7 +108,9 @@ protected:
                 install();
             },
             [&] {
-                EXPECT_EQ(desktop.takeMessages().last(), failed);
+                const QStringList messages = desktop.takeMessages();
+                EXPECT_TRUE(messages.last().startsWith(failed));
+                EXPECT_TRUE(messages.join(u'\n').contains(": " + support::failedStepCause()));
                 expectReady();
                 for (const auto& [file, bytes] : files.asKeyValueRange())
                     EXPECT_THAT(read(file), testing::AnyOf(QByteArray("older"), bytes));

@@ -27,11 +27,12 @@ protected:
     /// Calls `action` once, as the file `name` is about to be written.
     static void whenWriting(const QString& name, const std::function<void()>& action)
     {
-        platform::setWriteFault([name, action, done = false](const QString& path) mutable {
-            if (path.endsWith(name) && !std::exchange(done, true))
-                action();
-            return false;
-        });
+        platform::setWriteFault(
+            [name, action, done = false](const QString& path, platform::WriteStep) mutable {
+                if (path.endsWith(name) && !std::exchange(done, true))
+                    action();
+                return false;
+            });
     }
 
     const QMap<QString, QByteArray> installed{
@@ -92,7 +93,7 @@ TEST_F(KitSetup, TheGaugeCountsThousandsOfBytes)
         {"12500", 5, 13}, {"0", 0, 1}, {"3000", 2, 3}, {"9000000000", 5, 9'000'000}};
     platform::setDiskProbe([](const QString&) { return platform::Disk{"/", 1LL << 40}; });
     for (const auto& [size, value, maximum] : cases) {
-        open("app|app.hlp|lib.dll|[SIZE]|" + size + "|[PATH]|c:\\" + size);
+        open("app|app.hlp|lib.dll|[EXE]|app|[SIZE]|" + size + "|[PATH]|c:\\" + size);
         std::tuple<QString, int, int> shown;
         whenWriting("lib.dll", [&] {
             const auto& gauge = control<QProgressBar>("Gauge1");
@@ -102,7 +103,6 @@ TEST_F(KitSetup, TheGaugeCountsThousandsOfBytes)
         EXPECT_EQ(shown, std::tuple(QString("Copying file lib.dll"), value, maximum));
         EXPECT_TRUE(succeeded());
     }
-    EXPECT_FALSE(platform::folderExists(home(".local"))) << "a list without items makes no entry";
 }
 
 TEST_F(KitSetup, CancelIsSeenAfterTheFileInHandAndASecondRunCanSucceed)
@@ -131,14 +131,15 @@ TEST_F(KitSetup, EachDiskMustHoldWhatGoesToIt)
         return path.startsWith(QDir::homePath()) ? platform::Disk{"/home", 100}
                                                  : platform::Disk{"/mnt", 500};
     });
+    const QByteArray elsewhere = path("t").toUtf8();
     const struct {
         QByteArray size, winSize, target;
         QString fullDisk;
-    } cases[] = {{"101", "0", "c:\\t", "C"},   {"101", "60", "c:\\t", "C"},
-                 {"101", "101", "t", "/home"}, {"601", "100", "t", "/mnt"},
-                 {"1", "0", "d:\\t", "D"},     {"600", "100", "t", ""}};
+    } cases[] = {{"101", "0", "c:\\t", "C"},         {"101", "60", "c:\\t", "C"},
+                 {"101", "101", elsewhere, "/home"}, {"601", "100", elsewhere, "/mnt"},
+                 {"1", "0", "d:\\t", "D"},           {"600", "100", elsewhere, ""}};
     for (const auto& [size, winSize, target, fullDisk] : cases) {
-        open("app|[SIZE]|" + size + "|[WINSIZE]|" + winSize + "|[PATH]|" + target);
+        open("app|[EXE]|app|[SIZE]|" + size + "|[WINSIZE]|" + winSize + "|[PATH]|" + target);
         install();
         EXPECT_EQ(platform::folderExists(target), fullDisk.isEmpty());
         if (!fullDisk.isEmpty())
@@ -151,8 +152,9 @@ TEST_F(KitSetup, RefusesFoldersThatCannotBeUsed)
 {
     const QString belowAFile = write("file", "") + "/below";
     const std::pair<QString, QStringList> cases[] = {
-        {"   ", {"Choose another directory for My Tool"}},
-        {belowAFile, {"Unable to create directory: " + belowAFile, failed}}};
+        {"   ", {"Choose another directory for My Tool\nNo installation path is given."}},
+        {" my\\tool", {"Choose another directory for My Tool\n\"my\\tool\" is not a full path."}},
+        {belowAFile, {"Unable to create directory: " + belowAFile + ": Not a directory", failed}}};
     open(toolList);
     for (const auto& [target, messages] : cases) {
         control<QLineEdit>("Edit1").setText(target);
@@ -172,14 +174,89 @@ TEST_F(KitSetup, AMissingOrCutSourceFailsAndLeavesTheOlderFile)
     open(toolList);
     write(source("app.hl_"), read(source("app.hl_")).chopped(1));
     install();
-    expectFailure({overwriteQuestion, failed});
+    expectFailure({overwriteQuestion,
+                   failed + u'\n' + source("app.hl_") + ": The compressed file is damaged"});
 
     QFile::remove(source("app.hl_"));
     install();
-    EXPECT_EQ(desktop.messages.at(1).title, "Error!");
-    expectFailure({overwriteQuestion, "File " + source("app.hl_") + " is missing", failed});
+    EXPECT_EQ(desktop.messages.at(0).title, "Error!");
+    expectFailure({"File " + source("app.hl_") + " is missing", failed});
     EXPECT_EQ(read(home("my/tool/app")), contentOf("app"));
     EXPECT_EQ(read(home("my/tool/app.hlp")), "older");
+}
+
+TEST_F(KitSetup, EachFailureIsToldWithItsCauseAndInstallsNoBrokenFile)
+{
+    const QByteArray list = QByteArray(toolList).replace('|', "\r\n");
+    const QByteArray packedHelp = read(source("app.hl_"));
+    const auto damaged = [&](qsizetype position, const QByteArray& bytes) {
+        return [=, this] {
+            write(source("app.hl_"), QByteArray(packedHelp).replace(position, bytes.size(), bytes));
+        };
+    };
+    const QString damage = failed + u'\n' + source("app.hl_") + ": The compressed file is damaged";
+    const struct {
+        QByteArray list;
+        std::function<void()> prepare;
+        QStringList messages;
+    } cases[] = {
+        {list.first(list.indexOf("[EXE]")) + "[PATH]\r\nc:\\my\\tool\r\n",
+         {},
+         {"Bad SETUP.INI: \"[EXE]\" is missing."}},
+        {list.first(list.indexOf("[EXE]") + 3),
+         {},
+         {"Bad SETUP.INI: \"[EX\" has no line end, so the list is cut short."}},
+        {list.first(list.indexOf("[EXE]") + 3) + "\r\n",
+         {},
+         {"Bad SETUP.INI: \"[EX\" is no known key."}},
+        {list.first(list.indexOf("[PATH]")),
+         {},
+         {"Choose another directory for My Tool\nNo installation path is given."}},
+        {list, damaged(0, "X"), {damage}},
+        {list, damaged(7, "\x34"), {damage}},
+        {list, damaged(10, QByteArray(4, '\0')), {damage}},
+        {list,
+         [] { failWriting("app.hlp", platform::WriteStep::Sync); },
+         {failed + "\nCannot create file " + home("my/tool/app.hlp") + ": Input/output error"}},
+    };
+    for (const auto& [bytes, prepare, messages] : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        write(source("app.hl_"), packedHelp);
+        if (prepare)
+            prepare();
+        openExactly(kitVariant(), bytes);
+        if (!form->SetupIniMissing())
+            install();
+        platform::setWriteFault({});
+        EXPECT_EQ(desktop.takeMessages(), messages);
+        EXPECT_FALSE(succeeded());
+        EXPECT_FALSE(platform::fileExists(home("my/tool/app.hlp")));
+        EXPECT_FALSE(platform::folderExists("Check SETUP.INI"));
+        EXPECT_TRUE(menuEntries().empty());
+        QDir(home("my")).removeRecursively();
+    }
+}
+
+TEST_F(KitSetup, AFailedMenuEntryTakesAwayWhatTheRunAddedToTheMenu)
+{
+    const QString local = home(".local/share/");
+    write(local + "desktop-directories/older.directory", "older");
+    open(toolList);
+    // The second item, after the group and the first one.
+    platform::setWriteFault([](const QString& path, platform::WriteStep step) {
+        return step == platform::WriteStep::Sync && path.contains("/scribant-tool-exe-") &&
+               path.endsWith(".desktop");
+    });
+    install();
+    const QStringList messages = desktop.takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[0].toStdString(), testing::EndsWith(".desktop: Input/output error"));
+    EXPECT_EQ(messages[1], failed);
+    expectReady();
+    for (const QString& folder : {local + "applications", local + "scribant/icons",
+                                  home(".config/menus/applications-merged")})
+        EXPECT_EQ(platform::listFolder(folder), QStringList()) << folder.toStdString();
+    EXPECT_EQ(platform::listFolder(local + "desktop-directories"), QStringList{"older.directory"});
 }
 
 TEST_F(KitSetup, EveryFailedWriteIsReportedAndDamagesNothing)

@@ -31,6 +31,12 @@ TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(resolvePath(name), expected);
 
+    // A message shows a name in one form, native or as typed.
+    const std::pair<QString, QString> shown[] = {
+        {"book\\page.htm", path("Book/page.htm")}, {"d:\\books/", "d:\\books"}, {"D:/", "D:\\"}};
+    for (const auto& [name, expected] : shown)
+        EXPECT_EQ(shownPath(name), expected);
+
     EXPECT_EQ(lowerCasePath("Book/Only.GIF"), "book/only.gif");
     EXPECT_EQ(lowerCasePath("Book/New.HTM"), "book/new.htm");
     EXPECT_EQ(lowerCasePath("Book/Page.htm"), "Book/Page.htm");
@@ -65,22 +71,66 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(read("Page.htm"), "new");
 }
 
-TEST_F(Files, AWriteThatTheSystemCutsShortIsAFailure)
+TEST_F(Files, EachFailedStepNamesTheFileAndTheSystemsCause)
+{
+    write("page.htm", "old");
+    const std::pair<WriteStep, QString> cases[] = {
+        {WriteStep::CreateFile, "No space left on device"},
+        {WriteStep::Write, "No space left on device"},
+        {WriteStep::Sync, "Input/output error"},
+        {WriteStep::Replace, "No space left on device"}};
+    for (const auto& [failing, cause] : cases) {
+        setWriteFault(
+            [failing = failing](const QString&, WriteStep step) { return step == failing; });
+        QString reason;
+        try {
+            writeFile("page.htm", "new");
+        } catch (const FileError& error) {
+            reason = error.what();
+        }
+        EXPECT_EQ(reason, "Cannot create file " + path("page.htm") + ": " + cause);
+        EXPECT_EQ(read("page.htm"), "old");
+        EXPECT_EQ(listFolder("."), QStringList{"page.htm"});
+    }
+}
+
+// Qt keeps a write under 16 KB in its buffer, which meets the limit only when it is flushed.
+TEST_F(Files, AWriteThatTheSystemCutsShortIsAFailureOfThatCause)
 {
     write("page.htm", "old");
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit small{100, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::string reason;
-    try {
-        writeFile("page.htm", QByteArray(100000, 'x'));
-    } catch (const FileError& error) {
-        reason = error.what();
+    for (const qsizetype size : {1000, 100000}) {
+        const rlimit small{100, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::string reason;
+        try {
+            writeFile("page.htm", QByteArray(size, 'x'));
+        } catch (const FileError& error) {
+            reason = error.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_THAT(reason, testing::EndsWith(": File too large")) << size;
+        EXPECT_EQ(read("page.htm"), "old");
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    EXPECT_THAT(reason, testing::EndsWith("File too large"));
-    EXPECT_EQ(read("page.htm"), "old");
+}
+
+TEST_F(Files, AFolderThatCannotBeMadeLeavesNoneOfItsParents)
+{
+    write("file", "");
+    EXPECT_EQ(makeFolder("made/deeper"), path("made"));
+    EXPECT_EQ(makeFolder("made/deeper"), "");
+    setWriteFault([](const QString& folder, WriteStep) { return folder.endsWith("deeper"); });
+    EXPECT_THROW(makeFolder("new/deeper/further"), FileError);
+    setWriteFault({});
+    EXPECT_FALSE(folderExists("new"));
+    try {
+        makeFolder("file/below");
+        ADD_FAILURE();
+    } catch (const FileError& error) {
+        EXPECT_EQ(QString(error.what()),
+                  "Unable to create directory: " + path("file/below") + ": Not a directory");
+    }
 }
 
 TEST_F(Files, PipesFoldersAndReadOnlyTargetsAreRefused)

@@ -59,8 +59,21 @@ TEST(LzExpansion, FindsEveryCutAndAWrongLength)
         EXPECT_THROW(expandLz(whole.first(length)), Error) << length;
 
     constexpr int lengthField = 10;
-    for (const auto* length : {"\xFF\x02\0\0", "\x01\x03\0\0", "\xFF\xFF\xFF\xFF"})
+    for (const auto* length : {"\xFF\x02\0\0", "\x01\x03\0\0", "\xFF\xFF\xFF\xFF", "\0\0\0\0"})
         EXPECT_THROW(expandLz(QByteArray(whole).replace(lengthField, 4, length, 4)), Error);
+}
+
+TEST(LzExpansion, AFileWithMostOfTheSignatureIsDamaged)
+{
+    const QByteArray whole = packed(everyByteRepeated(3));
+    const std::pair<qsizetype, QByteArray> damages[] = {
+        {0, "X"}, {7, "\x34"}, {0, "XZD"}, {4, QByteArray(3, '\0')}};
+    for (const auto& [position, bytes] : damages) {
+        EXPECT_THROW(expandLz(QByteArray(whole).replace(position, bytes.size(), bytes)), Error)
+            << position;
+    }
+    for (const QByteArray plain : {"SZD is plain text", "SZDD is plain text"})
+        EXPECT_EQ(expandLz(plain), plain);
 }
 
 TEST(Disks, AFolderYetToBeMadeIsOnItsParentsDiskAndAMissingDriveHasNoRoom)
@@ -85,12 +98,14 @@ TEST_F(Menu, AnItemIsFiledUnderItsGroupOnceAndKeepsItsIcon)
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::green);
     icon.save(path("icon.ico"));
-    addItem("My Tools", {"c:\\old\\app.exe", "My Tool"});
+    addItem("My Tools", {"c:\\mytool\\app.exe", "My Tool"});
     addItem("My Tools", {"c:\\mytool\\app.exe", "My Tool", path("icon.ico")});
+    addItem("My Tools", {"c:\\other\\app.exe", "My Tool"});
     QFile::remove(path("icon.ico"));
 
     const auto entries = menuEntries();
-    ASSERT_EQ(entries.size(), 1);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1].keys["Exec"], "\"" + QDir::homePath() + "/other/app.exe\"");
     const auto& keys = entries[0].keys;
     EXPECT_EQ(keys["Exec"], "\"" + QDir::homePath() + "/mytool/app.exe\"");
     EXPECT_EQ(QImage(keys["Icon"]).pixelColor(5, 5), Qt::green);

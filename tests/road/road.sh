@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The road of one publication with the real programs, as a user takes it: `setup` installs the kit,
-# the installed editor writes a page, makes a publication and copies its files, the distribution's
-# setup.exe installs it, and the viewer started from its menu entry turns pages, follows a link and
-# searches.
+# a kit with a damaged file fails to install over it, the installed editor writes a page, makes a
+# publication and copies its files, the distribution's setup.exe installs it, and the viewer started
+# from its menu entry turns pages, follows a link and searches.
 #
 #   road.sh BUILD_FOLDER
 #
@@ -188,6 +188,31 @@ for file in QX_HTML1 QXViewer.exe Ilib31ht.dll HELP.HLP; do
     cmp "$build/packaging/$file" "$HOME/scribant/$file" || fail "$file was not installed whole"
 done
 executable "$HOME/scribant/QX_HTML1" || fail "the editor is not executable"
+
+step "a kit with a damaged file fails and leaves the installed one whole"
+damaged_kit=$temporary/damaged-kit
+cp -r "$build/kit" "$damaged_kit"
+printf 'XZDD\210\360\047\063A\000\020\000\000\000damaged' >"$damaged_kit/QX_HTML_"
+entries_before=$(ls "$HOME"/.local/share/applications)
+(cd "$temporary" && exec "$damaged_kit/setup") &
+damaged_setup=$!
+started+=("$damaged_setup")
+focus_then Setup
+xdotool key Return
+focus_then Warning
+question=$(window_id Warning)
+xdotool key alt+y
+wait_until "the question to close" closed "$question"
+focus_then Warning
+screenshot damaged-kit
+xdotool key Return
+focus_then Setup
+screenshot damaged-kit-refused
+xdotool key Escape
+wait_until "the damaged kit's setup to end" process_ended "$damaged_setup"
+cmp "$build/packaging/QX_HTML1" "$HOME/scribant/QX_HTML1" || fail "the installed editor was damaged"
+[[ $(ls "$HOME"/.local/share/applications) == "$entries_before" ]] ||
+    fail "the failed installation changed the menu"
 
 step "the installed editor writes a page"
 road=$HOME/road

@@ -39,7 +39,9 @@ std::vector<MenuEntry> menuEntries()
         for (const QString& line : QString::fromUtf8(contents(entry.file)).split(u'\n'))
             entry.keys[line.section(u'=', 0, 0)] = line.section(u'=', 1);
     }
-    std::ranges::sort(entries, {}, [](const MenuEntry& entry) { return entry.keys["Name"]; });
+    std::ranges::sort(entries, {}, [](const MenuEntry& entry) {
+        return std::pair(entry.keys["Name"], entry.keys["Exec"]);
+    });
     return entries;
 }
 

@@ -17,8 +17,8 @@ struct MenuEntry {
     QMap<QString, QString> keys;
 };
 
-/// The user's menu items, sorted by title. The test fails for one that desktop-file-validate
-/// objects to.
+/// The user's menu items, sorted by title and command. The test fails for one that
+/// desktop-file-validate objects to.
 std::vector<MenuEntry> menuEntries();
 
 } // namespace support

@@ -79,12 +79,23 @@ QStringList pdfPages(const QString& file)
     return pages;
 }
 
+namespace {
+
+platform::WriteStep failedStep = platform::WriteStep::Write;
+
+} // namespace
+
 void failEachWrite(const std::function<void()>& work, const std::function<void()>& check)
 {
     for (int failing = 1;; ++failing) {
         SCOPED_TRACE("failing step " + std::to_string(failing));
         int steps = 0;
-        platform::setWriteFault([&](const QString&) { return ++steps == failing; });
+        platform::setWriteFault([&](const QString&, platform::WriteStep step) {
+            if (++steps != failing)
+                return false;
+            failedStep = step;
+            return true;
+        });
         work();
         platform::setWriteFault({});
         if (steps < failing) {
@@ -93,6 +104,11 @@ void failEachWrite(const std::function<void()>& work, const std::function<void()
         }
         check();
     }
+}
+
+QString failedStepCause()
+{
+    return platform::injectedCause(failedStep);
 }
 
 } // namespace support

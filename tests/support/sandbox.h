@@ -47,4 +47,7 @@ QStringList pdfPages(const QString& file);
 /// `check` after each such run. Ends with the first run that has no step left to fail.
 void failEachWrite(const std::function<void()>& work, const std::function<void()>& check);
 
+/// In `check`: the system's words for the step that failed, such as "No space left on device".
+QString failedStepCause();
+
 } // namespace support

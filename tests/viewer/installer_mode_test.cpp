@@ -36,7 +36,8 @@ TEST_F(ViewerAsInstaller, InstallsUnderTheTitleOfItsList)
         {"", "Setup of Roses"}, {"[SETUPTIT]\nWelcome to \n", "Welcome to Roses"}};
     desktop.answers = {platform::Answer::Yes};
     for (const auto& [titleKey, title] : cases) {
-        write("disk/setup.ini", titleKey + "[ICON]\nRoses\n[EXE]\nroses.exe\n[PATH]\ntarget\n");
+        write("disk/setup.ini", titleKey + "[ICON]\nRoses\n[EXE]\nroses.exe\n[PATH]\n" +
+                                    path("target").toUtf8() + u'\n');
         QString shown;
         QTimer::singleShot(0, [&] {
             QWidget* form = QApplication::activeModalWidget();
@@ -55,10 +56,12 @@ TEST_F(ViewerAsInstaller, EndsWithAnErrorWithoutItsListOrWithABadOne)
     EXPECT_FALSE(viewer::runInstaller());
     EXPECT_EQ(desktop.takeMessages(), QStringList{"Missing SETUP.INI. Aborting..."});
 
-    // Two write outside the target, and one would install another installer.
-    for (const QByteArray list : {"..\\book.pub\n[EXE]\nroses.exe\n", "[EXE]\nSetup.exe\n",
-                                  "[EXE]\n..\\roses.exe\n", "[SIZE]\nlarge\n"}) {
-        write("disk/setup.ini", list + "[PATH]\ntarget\n");
+    // Two write outside the target, one would install another installer, one gives no number, one
+    // was cut short and one names no program.
+    for (const QByteArray list :
+         {"..\\book.pub\n[EXE]\nroses.exe\n", "[EXE]\nSetup.exe\n", "[EXE]\n..\\roses.exe\n",
+          "[SIZE]\nlarge\n", "[EXE]\nroses.exe\n[PATH]\nta", "book.pub\n"}) {
+        write("disk/setup.ini", list.endsWith("ta") ? list : list + "[PATH]\ntarget\n");
         QTimer closer;
         closer.callOnTimeout([] { QApplication::activeModalWidget()->close(); });
         closer.start(0);

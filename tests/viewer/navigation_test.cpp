@@ -48,6 +48,7 @@ protected:
         field->clear();
         QTest::keyClicks(field, keys);
         QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
     }
 };
 
@@ -375,7 +376,13 @@ auto closedDuring(const std::function<void(TForm1&)>& load)
 
 const ClosingCase closingCases[] = {
     {"Next", {}, closedDuring([](TForm1& window) { window.barra->ButNextPag->click(); })},
-    {"GoToPage", {}, closedDuring([](TForm1& window) { typeInto(*window.barra->gotoPage, "2"); })},
+    // The number's load waits for the key to be handled, so the close comes one turn later.
+    {"GoToPage",
+     {},
+     [](support::FakeDesktop&, TForm1& window, const ClosingCase::Close& close) {
+         QTimer::singleShot(0, close);
+         typeInto(*window.barra->gotoPage, "2");
+     }},
     {"Link", {}, closedDuring([](TForm1& window) { window.links->HotSpotClick("p2.htm#end"); })},
     {"Help", {}, closedDuring([](TForm1& window) { window.barra->HelpBtn->click(); })},
     // The pictures of a page shown long ago are decoded anew.

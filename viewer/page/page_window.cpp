@@ -91,8 +91,10 @@ void TForm1::connectBar()
     onClick(barra->ButBloc, [] { platform::startTextEditor({}); });
     onClick(barra->openBtn, [this] { Main.cierrayabrepub(); });
     onClick(barra->salir, [this] { Main.close(); });
+    // Once the key has been handled: the field goes on signalling after Return, and the window
+    // may be closed while the page's pictures are decoded.
     connect(barra->gotoPage, &QLineEdit::returnPressed, this,
-            platform::guarded([this] { gotoPageKeyPress(); }));
+            platform::guarded([this] { gotoPageKeyPress(); }), Qt::QueuedConnection);
 }
 
 void TForm1::makeVi()

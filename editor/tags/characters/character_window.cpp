@@ -93,7 +93,7 @@ void Tmetacaracteres::present()
 
 void Tmetacaracteres::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    SideWindow::showEvent(event);
     if (!event->spontaneous())
         platform::reportingErrors([this] { cargarTabla(); });
 }

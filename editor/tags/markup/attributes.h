@@ -12,8 +12,16 @@ inline constexpr QLatin1String lineEnd("\r\n");
 /// ` NAME=value` with the value trimmed; nothing for an empty value.
 QString attribute(const char* name, const QString& value);
 
-/// The same with the value in double quotes.
+/// The same with the value in double quotes, written with `quotedValue`.
 QString quotedAttribute(const char* name, const QString& value);
+
+/// A value as it may stand between double quotes, so that the engine reads back exactly `value`:
+/// the quote and the angle brackets, which would end the value or the tag or start a comment, and
+/// an "&" that would start a reference are written as references. Nothing else changes.
+QString quotedValue(QStringView value);
+
+/// The value that the engine reads from the text between the quotes.
+QString readQuotedValue(QStringView written);
 
 /// ` NAME` when it is set.
 QString flagAttribute(const char* name, bool set);

@@ -72,19 +72,19 @@ QString hallarModif(const QString& page, const QString& start, const QString& en
 
 BodyValues actualizaCamposBody(const QString& page)
 {
-    const auto quotedValue = [&page](const QString& name) {
-        return hallarModif(page, "<BODY", ">", name + "=\"", "\"");
+    const auto bodyValue = [&page](const QString& name) {
+        return readQuotedValue(hallarModif(page, "<BODY", ">", name + "=\"", "\""));
     };
     const QString attributes = platform::asciiUpper(lastSpan(page, "<BODY", ">"));
 
     BodyValues body;
     body.BodyFixed = attributes.contains("BGPROPERTIES=FIXED");
-    body.BodySound = between(hallarModif(page, "<BGSOUND", ">"), "SRC=\"", "\"");
-    body.BodyImage = quotedValue("BACKGROUND");
+    body.BodySound = readQuotedValue(between(hallarModif(page, "<BGSOUND", ">"), "SRC=\"", "\""));
+    body.BodyImage = bodyValue("BACKGROUND");
     for (const ColorAttribute& color : colorAttributes)
         body.*color.value = readColor(attributes, color);
-    body.BodyTopMargin = quotedValue("TOPMARGIN").left(maxMarginLength);
-    body.BodyLeftMargin = quotedValue("LEFTMARGIN").left(maxMarginLength);
+    body.BodyTopMargin = bodyValue("TOPMARGIN").left(maxMarginLength);
+    body.BodyLeftMargin = bodyValue("LEFTMARGIN").left(maxMarginLength);
     return body;
 }
 

@@ -49,7 +49,7 @@ QString linkTag(const LinkValues& link)
 
 QString linkTagTo(const QString& target)
 {
-    return "<A HREF=\"" + target + "\">";
+    return "<A HREF=\"" + quotedValue(target) + "\">";
 }
 
 QString imageTag(const ImageValues& image)

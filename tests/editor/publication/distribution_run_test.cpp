@@ -26,11 +26,11 @@ protected:
     }
 
     /// Gives the messages of the run, an error that escapes it included.
-    QStringList run(const QStringList& articles)
+    QStringList run(const QStringList& articles, const QString& folder = "out")
     {
         QDir(path("out")).removeRecursively();
         platform::reportingErrors([&] {
-            DistributionRun({settings, articles}, path("Book.pub"), path("out"),
+            DistributionRun({settings, articles}, path("Book.pub"), path(folder),
                             {[this](const auto& message) { return desktop.messageBox(message); },
                              [this](const QString& step) { steps << step; }})
                 .run();
@@ -108,8 +108,11 @@ TEST_F(Distribution, AsksAboutEachMissingFile)
 
 TEST_F(Distribution, ReportsAMissingPageLibraryOrViewer)
 {
-    EXPECT_THAT(run({"a.htm"}), ElementsAre("Missing file:  in a.htm", failure, failure));
-    EXPECT_EQ(output(), "Book.pub setup.exe");
+    EXPECT_THAT(run({"a.htm"}), ElementsAre("Missing file:  in a.htm",
+                                            failure + "\nCannot open file " + path("a.htm") +
+                                                ": No such file or directory",
+                                            failure));
+    EXPECT_FALSE(platform::folderExists("out"));
 
     write("a.htm", "");
     QFile::remove(library);
@@ -156,21 +159,58 @@ TEST_F(Distribution, RefusesSettingsThatCouldNotBeInstalledBeforeItWrites)
     }
 }
 
-TEST_F(Distribution, EveryFailedWriteIsReportedAndHarmsNoSource)
+TEST_F(Distribution, EveryFailedWriteIsReportedAndLeavesNothingBehind)
 {
     write("a.htm", "<IMG SRC=a.gif>");
     write("a.gif", "picture");
     QStringList messages;
-    support::failEachWrite([&] { messages = run({"a.htm"}); },
-                           [&] {
-                               ASSERT_FALSE(messages.isEmpty());
-                               EXPECT_NE(messages.front(), success);
-                               EXPECT_EQ(platform::fileExists("out/setup.ini"),
-                                         messages.front() == "Ilib31ht.dll not found");
-                               EXPECT_EQ(read("a.htm"), "<IMG SRC=a.gif>");
-                               EXPECT_EQ(read("Book.pub"), "the author's");
-                           });
+    support::failEachWrite(
+        [&] { messages = run({"a.htm"}); },
+        [&] {
+            EXPECT_FALSE(messages.contains(success));
+            EXPECT_TRUE(messages.join(u'\n').contains(": " + support::failedStepCause()));
+            EXPECT_FALSE(platform::folderExists("out"));
+            EXPECT_EQ(read("a.htm"), "<IMG SRC=a.gif>");
+            EXPECT_EQ(read("Book.pub"), "the author's");
+        });
     EXPECT_THAT(messages, ElementsAre(success));
+}
+
+TEST_F(Distribution, AFailedWriteNamesTheFileAndItsCauseAndTakesAwayWhatTheRunMade)
+{
+    using platform::WriteStep;
+    write("a.htm", "<IMG SRC=a.gif>");
+    write("a.gif", "picture");
+    const auto cannot = [&](const QString& name, const QString& cause) {
+        return "Cannot create file " + path("out/" + name) + ": " + cause;
+    };
+    const QString full = "No space left on device";
+    const QString broken = "Input/output error";
+    const std::tuple<QString, WriteStep, QStringList> cases[] = {
+        {"Book.pub", WriteStep::Write, {cannot("Book.pub", full)}},
+        {"setup.exe", WriteStep::Replace, {cannot("setup.exe", full)}},
+        {"a.hte", WriteStep::Write, {failure + u'\n' + cannot("a.hte", full), failure}},
+        {"a.gif", WriteStep::Sync, {"File a.gifcopy error\n" + cannot("a.gif", broken), failure}},
+        {"Ilib31ht.dll", WriteStep::CreateFile, {cannot("Ilib31ht.dll", full)}},
+        {"setup.ini", WriteStep::Sync, {cannot("setup.ini", broken)}},
+    };
+    for (const auto& [name, failing, messages] : cases) {
+        platform::setWriteFault(
+            [failing = failing, suffix = u'/' + name](const QString& file, WriteStep step) {
+                return step == failing && file.endsWith(suffix);
+            });
+        EXPECT_EQ(run({"a.htm"}), messages);
+        EXPECT_FALSE(platform::folderExists("out"));
+    }
+
+    // Only the folders that the run made go.
+    platform::setWriteFault([&](const QString& file, WriteStep) { return file.endsWith("a.hte"); });
+    run({"a.htm"}, "made/out");
+    EXPECT_FALSE(platform::folderExists("made"));
+    platform::makeFolder("there");
+    run({"a.htm"}, "there/out");
+    EXPECT_EQ(platform::listFolder("there"), QStringList());
+    EXPECT_EQ(read("a.gif"), "picture");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(PageScrambler, TheCommandGoesOnOnlyWhenThePageWasSaved)
 
     openPage("a.htm", "old");
     memo().setText(u"new");
-    platform::setWriteFault([](const QString&) { return true; });
+    platform::setWriteFault([](const QString&, platform::WriteStep) { return true; });
     run(Command::SaveEncrypted);
     EXPECT_EQ(desktop.fileRequests.size(), 1);
 

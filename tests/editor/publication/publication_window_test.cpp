@@ -142,7 +142,7 @@ TEST_F(PublicationWindow, EveryFailedWriteIsReportedAndKeepsFileAndWindow)
             find().close();
         },
         [&] {
-            EXPECT_TRUE(desktop.takeMessages().join(u'|').contains("No space left"));
+            EXPECT_TRUE(desktop.takeMessages().join(u'|').contains(support::failedStepCause()));
             EXPECT_EQ(read("book/Garden.pub"), gardenFile);
             EXPECT_TRUE(offered(menu()).contains("|Save|"));
         });

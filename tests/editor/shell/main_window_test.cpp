@@ -111,12 +111,41 @@ TEST_F(MainWindow, ReportsPagesItCannotOpen)
     main->OpenHTM(write("large.htm", QByteArray(32701, 'x')));
     EXPECT_EQ(desktop.takeMessages().value(0),
               "Maximum allowable file lenght is 32 K.\nThe size of this file is 32701 bytes.");
+    main->OpenHTM(write("unix.htm", QByteArray(32698, 'x') + "\n\n"));
+    EXPECT_EQ(desktop.takeMessages().value(0),
+              "Maximum allowable file lenght is 32 K.\nThe size of this file is 32700 bytes.\n"
+              "With CR LF line ends it would take 32702 bytes.");
     EXPECT_THAT(editors(), IsEmpty());
+}
 
-    EXPECT_EQ(openPage("limit.htm", QByteArray(32700, 'x')).Memo1().length(), 32700);
+TEST_F(MainWindow, APageAtTheLimitTakesNoMoreAndOpensAgain)
+{
+    const QByteArray full = QByteArray(32698, 'x') + "\r\n";
+    openPage("limit.htm", full);
+    press("End");
     type("more");
+    press("Return");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->status().currentMessage(),
+              "Maximum allowable file lenght is 32 K. Refused: the page would take 32702 bytes.");
+    EXPECT_EQ(desktop.beeps, 5);
     run(Save);
-    EXPECT_EQ(read("limit.htm").size(), 32704);
+    run(Close);
+    EXPECT_EQ(read("limit.htm"), full);
+    main->OpenHTM(path("limit.htm"));
+    EXPECT_EQ(memo().bytes(), full);
+
+    // A listing of a submitted form, for one, is not a page that was opened.
+    main->ActiveEditor()->load(QString(32701, u'x'));
+    run(Save);
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Maximum allowable file lenght is 32 K.\n"
+                            "The page takes 32701 bytes and was not saved."));
+    EXPECT_EQ(read("limit.htm"), full);
+    EXPECT_TRUE(main->ActiveEditor()->isModified());
+    press("Delete");
+    run(Save);
+    EXPECT_EQ(read("limit.htm"), QByteArray(32700, 'x'));
 }
 
 TEST_F(MainWindow, KeepsPagesApartThatDifferOnlyInCase)

@@ -55,6 +55,8 @@ TEST_F(DocumentSetup, BodyAndSoundGoBelowTheTagsInForce)
 {
     const QString body = "<BODY" + defaultColors + '\n';
     const QString sound = "<BGSOUND SRC=\"a.mid\">\n";
+    // Read back as the engine reads it, so that it is not written again with one more "amp;".
+    const QString quotedSound = "<BGSOUND SRC=\"r&amp;amp;b &quot;1&quot;.mid\">\n";
     check(bodyItem,
           {
               {"<BODY>\n|\n</BODY>", "<BODY>\n" + body + "|\n</BODY>", true, {"loop"}},
@@ -62,6 +64,7 @@ TEST_F(DocumentSetup, BodyAndSoundGoBelowTheTagsInForce)
               {"a{b}", "a" + body + sound + "|b", false, {"EBGS=c:\\snd\\a.mid"}},
               {"<BODY>\nab|", "<BODY>\n" + body + "ab" + sound + "|", true, {"EBGS=a.mid"}},
               {"|" + sound + "x", body + "|" + sound + sound + "x", true},
+              {"|" + quotedSound + "x", body + "|" + quotedSound + quotedSound + "x", true},
               {"|<BODY BGPROPERTIES=FIXED TOPMARGIN=\"1\" LEFTMARGIN=\"2\" VLINK=#111111>",
                "|<BODY BGPROPERTIES=FIXED TOPMARGIN=\"1\" LEFTMARGIN=\"2\" VLINK=#111111>\n"
                "<BODY BACKGROUND=\"b.gif\" BGPROPERTIES=FIXED LEFTMARGIN=\"2\" TOPMARGIN=\"1\"" +

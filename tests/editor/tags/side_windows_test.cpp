@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "tests/editor/tags/tag_fixture.h"
 
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -146,6 +147,31 @@ TEST_F(Palette, MinimisingRollsAndMaximisingDocks)
     EXPECT_EQ(palette->frameGeometry().height(),
               main->frameGeometry().height() - main->status().height());
     EXPECT_EQ(palette->frameGeometry().topRight(), QPoint(main->geometry().right(), main->y()));
+}
+
+TEST_F(Palette, StandsAtTheEdgeAndBelowModalDialogs)
+{
+    const auto onTop = [](const QWidget* window) {
+        return window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    QWidget* characters = &control(*main, "metacaracteres");
+    run(Command::Characterset1);
+    for (const QWidget* window : {palette, characters}) {
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->frameGeometry().size() != window->size(); }));
+        EXPECT_EQ(window->frameGeometry().right(), main->geometry().right());
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        EXPECT_TRUE(onTop(window));
+    }
+
+    inDialogOf("Insert/Picture", [&](QDialog& dialog) {
+        EXPECT_FALSE(onTop(palette));
+        EXPECT_FALSE(onTop(characters));
+        withDialog([&] { QDialog(&dialog).exec(); }, [&](QDialog&) {});
+        EXPECT_FALSE(onTop(palette));
+    });
+    EXPECT_TRUE(onTop(palette));
+    EXPECT_TRUE(onTop(characters));
 }
 
 class CharacterSet : public TagFixture {

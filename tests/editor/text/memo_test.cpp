@@ -85,5 +85,41 @@ TEST(Memo, AnnouncesJoinedEditsOnce)
     EXPECT_EQ(changes.count(), 2);
 }
 
+TEST(Memo, UndoesWholeAnEditThatPassesItsLimit)
+{
+    Memo memo;
+    memo.setSizeLimit(10);
+    memo.setText(u"0123456789ab");
+    const QSignalSpy changes(&memo, &Memo::changed);
+    const QSignalSpy refusals(&memo, &Memo::refused);
+
+    memo.select(0, 1);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    EXPECT_EQ(memo.text(), "123456789ab") << "a loaded text may be longer, but only shrink";
+    memo.select(1, 2);
+    {
+        const Memo::SingleChange change(memo);
+        memo.insertAt(0, u"x");
+        memo.insertAt(memo.length(), u"\n");
+    }
+    EXPECT_EQ(memo.text(), "123456789ab");
+    EXPECT_EQ(memo.selectionStart(), 1);
+    EXPECT_EQ(memo.selectionLength(), 2);
+    memo.setCaret(1);
+    QTest::keyClick(&memo, 'y');
+    EXPECT_EQ(memo.text(), "123456789ab");
+    ASSERT_EQ(refusals.count(), 2);
+    EXPECT_EQ(refusals.front().front().value<qsizetype>(), 14) << "a line end takes two bytes";
+
+    memo.select(1, 2);
+    QTest::keyClicks(&memo, "z");
+    memo.select(0, 2);
+    memo.replaceSelection(u"-");
+    memo.insertAt(0, u"+");
+    EXPECT_EQ(memo.text(), "+-456789ab");
+    EXPECT_EQ(changes.count(), 4);
+    EXPECT_EQ(refusals.count(), 2);
+}
+
 } // namespace
 } // namespace editor

@@ -49,7 +49,8 @@ TEST_F(EditorWindow, AFailedSaveSaysWhyAndLosesNothing)
     type("x");
     support::failEachWrite([&] { run(Save); },
                            [&] {
-                               EXPECT_TRUE(desktop.takeMessages().value(0).contains("No space"));
+                               EXPECT_TRUE(desktop.takeMessages().value(0).contains(
+                                   path("a.htm") + ": " + support::failedStepCause()));
                                EXPECT_TRUE(window.isModified());
                                EXPECT_EQ(read("a.htm"), "old");
                            });

@@ -18,14 +18,17 @@ TEST_F(Builder, MakesBlocksOfTheMarkup)
         {"<p align=center>a<br>b<p>c", "a@95,26|b@95,42|c@0,72"},
         {"<center>a<p>b</center>c", "a@95,12|b@95,42|c@0,58"},
         {"<h4 align=RIGHT>a</h4>", "a@190,20"},
-        {"lost<body>a</body>never", "a@0,12"},
-        {"<ul><li>a</body>never", "a@35,12"},
+        // Browsers show what follows the end of the body.
+        {"lost<body>a</body> kept", "a kept@0,12"},
+        {"<ul><li>a</body> b</ul>c", "a b@35,12|c@0,28"},
         {"<ol start=9><li>a<li>b</ul>c", "9.@10,12|a@35,12|10.@0,28|b@35,28|c@0,44"},
         {"<ul><li>a<menu><li>b</menu>c<p>d</ul>", "a@35,12|b@70,28|c@35,44|d@35,74"},
         {"<dl><dt>a<dd>b</dl><blockquote>c</blockquote>", "a@0,12|b@35,28|c@35,44"},
-        {"<li>a<td>b<option>c<blink>d>e", "abcde@0,12"},
+        {"<li>a<td>b<option>c<blink>d>e", "abcd>e@0,12"},
         {"<pre>a  b\n\n\tc<br>\nd&lt;<h1>e</pre>f", "a  b@0,10|c@8,38|d<e@0,52|f@0,68"},
         {"<table><tr>stray<td>a</table>", "stray@0,12|a@5,37"},
+        // Characters outside the code page, as the editor writes them: code 1, or the reference.
+        {"[&#300;][&#8364;][&#128512;]", "[\1][&#8364;][&#128512;]@0,12", 400},
     };
     for (const auto& [html, expected, width] : cases)
         EXPECT_EQ(drawn(html, width), expected) << html.data();
@@ -130,6 +133,109 @@ TEST_F(Builder, DropsTextBeyondTheSizeOfABlock)
 {
     load(QByteArray(30'000, 'a') + "<img><br>b");
     EXPECT_EQ(document.TextLength, 20'101);
+}
+
+/// A page with a slip that browsers forgive, and the same page written well.
+struct Slip {
+    QByteArray html;
+    QByteArray wellFormed;
+};
+
+/// Each character with its place and look, the markers, and the fills with those that continue
+/// one another joined, so that how the text is cut into runs does not show.
+QString picture(const RecordingCanvas& canvas)
+{
+    QStringList parts;
+    for (const RecordingCanvas::Character& each : canvas.characters)
+        parts << QString("%1@%2,%3 %4")
+                     .arg(QChar(each.byte))
+                     .arg(each.x)
+                     .arg(each.baseline)
+                     .arg(canvas.looks[each.text]);
+    QList<QList<int>> fills;
+    QStringList colors;
+    for (const QString& fill : canvas.fills) {
+        QList<int> rect;
+        for (const QString& number : fill.section(u' ', 0, 0).split(u','))
+            rect << number.toInt();
+        const QString color = fill.section(u' ', 1);
+        if (!fills.isEmpty() && colors.last() == color && fills.last()[1] == rect[1] &&
+            fills.last()[3] == rect[3] && fills.last()[0] + fills.last()[2] == rect[0]) {
+            fills.last()[2] += rect[2];
+            continue;
+        }
+        fills << rect;
+        colors << color;
+    }
+    for (qsizetype index = 0; index < fills.size(); ++index)
+        parts << QString("%1,%2,%3,%4 %5")
+                     .arg(fills[index][0])
+                     .arg(fills[index][1])
+                     .arg(fills[index][2])
+                     .arg(fills[index][3])
+                     .arg(colors[index]);
+    return (parts + canvas.circles).join(u'|');
+}
+
+TEST_F(Builder, ForgivesTheSlipsOfRealPages)
+{
+    const Slip slips[] = {
+        // Cells apart.
+        {"<table border><tr><td><ul><li>alpha<td>beta</table>gamma",
+         "<table border><tr><td><ul><li>alpha</ul><td>beta</table>gamma"},
+        {"<table><td><ol><li>a<dl><dd>b<tr><td>c</table>d",
+         "<table><td><ol><li>a<dl><dd>b</dl></ol><tr><td>c</table>d"},
+        {"<table><td><pre>a<td>b</table>c", "<table><td><pre>a</pre><td>b</table>c"},
+        {"<table><td><h3>a<td>b</table>c", "<table><td><h3>a</h3><td>b</table>c"},
+        {"<table><td><address>a<caption>b</table>c",
+         "<table><td><address>a</address><caption>b</table>c"},
+        // Styles ended.
+        {"one <a href=\"\">two</a> three", "one <a href=\"#\">two</a> three"},
+        {"<a href=x>a<a href=y>b</a>c", "<a href=x>a</a><a href=y>b</a>c"},
+        {"<table><td><font color=red><i>a<td>b</table>c",
+         "<table><td><font color=red><i>a</i></font><td>b</table>c"},
+        {"<table><td><a href=x><tt>a<td>b</table>c",
+         "<table><td><a href=x><tt>a</tt></a><td>b</table>c"},
+        {"<b>a<strong>b</strong>c</b>d", "<b>abc</b>d"},
+        {"<u>a<u>b</u>c</u>d<i>e</i></i>f", "<u>abc</u>d<i>e</i>f"},
+        {"<font color=red><big>a</font>b</big>c",
+         "<font color=red><big>a</big></font><big>b</big>c"},
+        {"<tt>a<code>b</tt>c</code>d", "<tt>a</tt><code>bc</code>d"},
+        {"<pre><font color=red>a</pre>b", "<pre><font color=red>a</font></pre><font color=red>b"},
+        // Text kept.
+        {"a < b, c<10 and d>e", "a &lt; b, c&lt;10 and d&gt;e"},
+        {"<pre>a <= b</pre>", "<pre>a &lt;= b</pre>"},
+        {"a<!------- rule ------->b", "a<!-- rule -->b"},
+        {"<p>a</body></html><p>b", "<p>a<p>b"},
+        // Headings closed.
+        {"<h3>head <big>big</big> tail</h3>after", "<h3>head big tail</h3>after"},
+        {"<h3>a <small>b</small></font></tt></code></kbd></samp> c</h3>d", "<h3>a b c</h3>d"},
+        {"<h3>a</b></i></u></em></strong></cite></var></a>b</h3>c", "<h3>ab</h3>c"},
+        {"<h2>a<h3>b</h3>c", "<h2>a</h2><h3>b</h3>c"},
+    };
+    for (const auto& [html, wellFormed] : slips) {
+        load(wellFormed);
+        const QString expected = picture(paint());
+        load(html);
+        EXPECT_EQ(picture(paint()), expected) << html.data();
+    }
+}
+
+TEST_F(Builder, ABlockAtTheStartOfAnItemKeepsItsMarker)
+{
+    const PageCase cases[] = {
+        {"<ul><li><p>a</ul>", "a@35,26"},
+        {"<ol><li><p align=center>a<li><h4>b</h4>c</ol>",
+         "1.@10,26|a@112,26|2.@10,50|b@35,50|c@35,74"},
+        {"<ol><li><center>a</center><li><address>b</address></ol>",
+         "1.@10,12|a@112,12|2.@10,28|b@35,28"},
+        {"<ol><li><pre>a</pre><li><hr><li><ul><li>b</ul></ol>",
+         "1.@10,12|a@0,26|2.@10,42|3.@10,78|b@70,94"},
+    };
+    for (const auto& [html, expected, width] : cases) {
+        EXPECT_EQ(drawn(html, width), expected) << html.data();
+        EXPECT_FALSE(html.startsWith("<ul>") && paint().circles.isEmpty()) << html.data();
+    }
 }
 
 } // namespace

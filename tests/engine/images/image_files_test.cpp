@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
@@ -77,12 +78,43 @@ TEST_F(ImageFiles, RefusesWrongNamesPipesAndAbsurdSizes)
     ASSERT_EQ(mkfifo("pipe.gif", 0600), 0);
     EXPECT_TRUE(LoadImageFile("pipe.gif", Transparency::Opaque, {}).isNull());
 
-    QImage wide(40'000, 1, QImage::Format_RGB32);
-    wide.fill(red);
-    EXPECT_TRUE(load("wide.png", encodeImage(wide, "png")).isNull());
     constexpr int sizeOffset = 18;
     const QByteArray huge = QByteArray::fromHex("0070000000700000");
     EXPECT_TRUE(load("huge.bmp", encodeImage(image, "bmp").replace(sizeOffset, 8, huge)).isNull());
+}
+
+TEST_F(ImageFiles, APictureLargerThanAPageCanShowIsReduced)
+{
+    const QImage wide = support::twoColorImage({40'000, 40}, red, blue);
+    QByteArray bmp = encodeImage(wide, "bmp");
+    // The same rows stored from the top down.
+    constexpr int heightOffset = 22;
+    const qsizetype rowBytes = 40'000 * 3;
+    QByteArray topDown = bmp.first(bmp.size() - 40 * rowBytes);
+    topDown.replace(heightOffset, 4, QByteArray::fromHex("d8ffffff"));
+    for (int row = 39; row >= 0; --row)
+        topDown += bmp.sliced(bmp.size() - (40 - row) * rowBytes, rowBytes);
+    QImage photo(6000, 6000, QImage::Format_Grayscale8);
+    photo.fill(Qt::white);
+    QPainter(&photo).fillRect(0, 0, 3000, 6000, Qt::black);
+
+    const std::tuple<QString, QByteArray, QSize> cases[] = {
+        {"wide.bmp", bmp, {32'500, 32}},
+        {"down.bmp", topDown, {32'500, 32}},
+        {"wide.png", encodeImage(wide, "png"), {32'500, 32}},
+        // Reduced by eighths while it is decoded.
+        {"wide.jpg", encodeImage(wide, "jpg"), {30'000, 30}},
+        {"photo.jpg", encodeImage(photo, "jpg"), {5'250, 5'250}},
+    };
+    for (const auto& [name, bytes, size] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage shown = load(name, bytes).shown();
+        ASSERT_EQ(shown.size(), size);
+        const int left = shown.pixelColor(10, size.height() - 1).red();
+        EXPECT_TRUE(name == "photo.jpg" ? left < 15 : left > 240) << left;
+        EXPECT_GT(shown.pixelColor(size.width() - 10, 0).blue(), 240);
+    }
+    EXPECT_TRUE(load("cut.bmp", bmp.chopped(1)).isNull());
 }
 
 TEST_F(ImageFiles, AGifNamesItsOwnTransparentColor)

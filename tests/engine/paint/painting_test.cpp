@@ -29,12 +29,12 @@ TEST_F(Painting, BulletsAndRulesSuitTheBackground)
     EXPECT_EQ(paint().fills.first(), "115,26,1,3 #808080");
 }
 
-TEST_F(Painting, SelectedTextIsReversed)
+TEST_F(Painting, SelectedTextIsMarkedInTheSelectionColoursWhateverItsOwn)
 {
-    load("ab<font color=red>cd");
+    load("<body bgcolor=white text=white>ab<font color=red>cd");
     document.selection = {1, 3};
-    EXPECT_THAT(paint().fills, ElementsAre("10,0,10,16 #000000", "20,0,10,16 #ff0000"));
-    EXPECT_THAT(paint().looks, ElementsAre("Times 12 #000000", "Times 12 #ffffff",
+    EXPECT_THAT(paint().fills, ElementsAre("10,0,10,16 #000080", "20,0,10,16 #000080"));
+    EXPECT_THAT(paint().looks, ElementsAre("Times 12 #ffffff", "Times 12 #ffffff",
                                            "Times 12 #ffffff", "Times 12 #ff0000"));
 }
 

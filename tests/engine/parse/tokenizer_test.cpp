@@ -46,10 +46,15 @@ Attributes lastAttributesOf(std::string_view page)
 TEST(Tokenizer, FoldsWhiteSpaceAndDropsComments)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"a \t\r\n b c\n", "a b c |"},     {"a<!-- x > y -->b", "ab|"},
-        {"a <!-- x --><!y> b", "a b|"},    {"<!DOCTYPE HTML>a<!>b<!->c", "abc|"},
-        {"a<!-- x --->b-- \r\n>c", "ac|"}, {"a\x1Az", "a|"},
-        {"a\0b>\xE9"s, "a|\0|b|>|\xE9|"s}, {"a < b > c", "a || c|"},
+        {"a \t\r\n b c\n", "a b c |"},
+        {"a<!-- x > y -->b", "ab|"},
+        {"a <!-- x --><!y> b", "a b|"},
+        {"<!DOCTYPE HTML>a<!>b<!->c", "abc|"},
+        {"a<!-- x --->b<!------->c<!-- x -- y -- \r\n>d", "abcd|"},
+        {"a\x1Az", "a|"},
+        {"a\0b>\xE9"s, "a|\0|b|>|\xE9|"s},
+        // A "<" that starts no tag is text.
+        {"a < b > c<10 <", "a < b |>| c<10 <|"},
     };
     for (const auto& [page, texts] : cases)
         EXPECT_EQ(textsOf(page), texts) << page;
@@ -64,7 +69,7 @@ TEST(Tokenizer, CutsTextAtAHundredCharacters)
 
 TEST(Tokenizer, DeliversTheTextBeforeAnOpenCommentAndThenFails)
 {
-    for (const char* page : {"kept<!-- x --->", "kept<!x", "kept<!"}) {
+    for (const char* page : {"kept<!-- x -- y", "kept<!x", "kept<!"}) {
         Tokenizer tokenizer(page);
         tokenizer.NextToken();
         EXPECT_EQ(tokenizer.TokenText(), "kept");
@@ -103,7 +108,7 @@ TEST(Tokenizer, NamesTags)
         {"</BlockQuote x=1>", BlockQuoteEnd, 0},
         {"<ta<!-- -->ble", Table, 0},
         {"</li>", UnknownTag, 0},
-        {"< p>", UnknownTag, 0},
+        {"</ p>", UnknownTag, 0},
         {'<' + std::string(400, 'b') + '>', UnknownTag, 0},
     };
     for (const auto& [page, symbol, level] : cases) {
@@ -128,6 +133,12 @@ TEST(Tokenizer, ReadsAttributes)
         {"<a href=" + longest + "yz name=n>", {{Href, 0, longest}, {Name, 0, "n"}}},
         {"<p align=left><hr size=2></p size=3>", {{Align, 0, "left"}}},
         {"<p align=left><br>", {}},
+        {"<a href=\"say &quot;hi&quot; &lt;&gt; &amp;amp; R&D &nosuch; &#65;&#1234;\" "
+         "name='&#39;'>",
+         {{Href, 0, "say \"hi\" <> &amp; R&D &nosuch; A&#1234;"}, {Name, 0, "'"}}},
+        {"<td width=\"5&#48;&#37;\">", {{Width, 50, "50%"}}},
+        {"<a href=\"" + std::string(250, 'x') + "&quot;.POP\">",
+         {{Href, 0, std::string(250, 'x') + "\".POP"}}},
     };
     for (const auto& [page, attributes] : cases)
         EXPECT_EQ(lastAttributesOf(page), attributes) << page;

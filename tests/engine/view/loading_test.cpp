@@ -207,5 +207,22 @@ TEST_F(ViewLoading, PrintsARangeLikeThoseOfTheWholeAtAnyResolution)
     EXPECT_EQ(print(1, 9999, 150), all);
 }
 
+TEST_F(ViewLoading, ARangeThatStartsPastTheLastPagePrintsNoBlankSheet)
+{
+    view->ShowHtmlBuffer("One page");
+    const std::tuple<int, int, QStringList> cases[] = {
+        {2, 9999, {"Nothing is printed: the document ends before page 2."}},
+        {1, 0, {}}, // an empty range asks for nothing
+    };
+    for (const auto& [from, to, messages] : cases) {
+        platform::Printer printer;
+        printer.device().setOutputFileName(path("out.pdf"));
+        view->PrintDocument(printer, from, to);
+        printer.finish();
+        EXPECT_FALSE(QFile::exists(path("out.pdf"))) << from;
+        EXPECT_EQ(desktop.takeMessages(), messages) << from;
+    }
+}
+
 } // namespace
 } // namespace engine

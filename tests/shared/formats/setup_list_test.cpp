@@ -4,6 +4,8 @@
 #include "platform/text.h"
 #include "tests/support/sandbox.h"
 
+#include <gmock/gmock.h>
+
 namespace shared {
 namespace {
 
@@ -18,7 +20,7 @@ SetupList read(const QString& text, SetupDialect dialect)
 
 const QString toolList = "app.exe.cfg, S|app.exe|| ctl3d.dll ,   w|blank |  [GROUP]|Tools|"
                          "[Size]|5000000000|[winsize]  |20|stray|[ICON]|Tool|[EXE]|app.exe|"
-                         "[ICON]|[exe]|[EXE]|app.hlp|[SETUPTIT]| Tool 1.0|[PATH]";
+                         "[ICON]|[exe]|[EXE]|app.hlp|[SETUPTIT]| Tool 1.0";
 
 TEST(SetupList, ReadsTheFullDialect)
 {
@@ -49,19 +51,20 @@ TEST(SetupList, TheReducedDialectHasWholeLinesForNamesAndOneItem)
     EXPECT_EQ(list.NeededWinSpace, 0);
     EXPECT_EQ(list.IconCaptions, QStringList{"[exe]"});
     EXPECT_EQ(list.ExeNames, QStringList{"app.hlp"});
-    EXPECT_EQ(readSetupList({}, Reduced), SetupList());
 }
 
 TEST(SetupList, RefusesBadLists)
 {
+    // Among them lists from which no program follows, and keys cut short.
     for (const char* text : {"..\\a", "../a", "/a", "c:a", "..", "[exe]|bin/a", "[exe]|..",
-                             "[size]|many", "[size]|"}) {
+                             "[size]|many", "[size]|", "", "a.hte", "a.hte|[PATH]|c:\\p",
+                             "[exe]|  ", "[EXE]", "[exe]|e|[EX", "[exe]|e|[PATH]", "[exe]|e|[p"}) {
         EXPECT_THROW(read(text, Full), BadSetupList) << text;
         EXPECT_THROW(read(text, Reduced), BadSetupList) << text;
     }
-    for (const char* text : {"a, X", "a,", ", S", ".., S", "[winsize]|x"}) {
-        EXPECT_THROW(read(text, Full), BadSetupList) << text;
-        EXPECT_NO_THROW(read(text, Reduced)) << text;
+    for (const char* text : {"a, X", "a,", ", S", ".., S", "[winsize]|x", "[exe]|e|[exe]|"}) {
+        EXPECT_THROW(read(text + QString("|[exe]|e"), Full), BadSetupList) << text;
+        EXPECT_NO_THROW(read(text + QString("|[exe]|e"), Reduced)) << text;
     }
     EXPECT_THROW(read("[exe]|Setup.EXE", Reduced), BadSetupList);
     EXPECT_NO_THROW(read("[exe]|Setup.EXE", Full));
@@ -80,34 +83,26 @@ TEST(SetupList, WritesOnlyWhatItsReaderTakes)
     }
 }
 
-using SetupListCut = support::Sandbox;
-
-TEST_F(SetupListCut, AListCutAnywhereGivesOnlyWhatItStillHolds)
+TEST(SetupList, AListCutAnywhereIsRefusedUnlessOnlyItsPathIsMissing)
 {
-    const SetupList full = readSetupList(QString("Ilib31ht.dll|BOOK.PUB|INTRO.HTE|[SIZE]|123456|"
-                                                 "[GROUP]|Books|[ICON]|Garden|[EXE]|garden.exe|"
-                                                 "[PATH]|c:\\Garden")
-                                             .split(u'|'),
-                                         Reduced);
+    const SetupList full = read("Ilib31ht.dll|BOOK.PUB|INTRO.HTE|[SIZE]|123456|[GROUP]|Books|"
+                                "[ICON]|Garden|[EXE]|garden.exe|[PATH]|c:\\Garden",
+                                Reduced);
+    SetupList withoutPath = full;
+    withoutPath.path.reset();
     const QByteArray bytes = platform::joinLines(setupListLines(full)).toLatin1();
-    const auto isPrefix = [](const QString& part, const QString& whole) {
-        return whole.startsWith(part);
-    };
+    int accepted = 0;
     for (qsizetype length = 0; length <= bytes.size(); ++length) {
-        write("setup.ini", bytes.first(length));
-        const SetupList list = readSetupList(platform::readLines(path("setup.ini")), Reduced);
-        ASSERT_LE(list.SetupLines.size(), full.SetupLines.size());
-        for (std::size_t i = 0; i < list.SetupLines.size(); ++i)
-            EXPECT_TRUE(isPrefix(list.SetupLines[i].name, full.SetupLines[i].name)) << length;
-        EXPECT_TRUE(list.NeededSpace == 0 ||
-                    isPrefix(QString::number(list.NeededSpace), QString::number(full.NeededSpace)))
-            << length;
-        EXPECT_TRUE(isPrefix(list.GroupName, full.GroupName)) << length;
-        EXPECT_TRUE(isPrefix(list.IconCaptions.join(u'|'), full.IconCaptions.front())) << length;
-        EXPECT_TRUE(isPrefix(list.ExeNames.join(u'|'), full.ExeNames.front())) << length;
-        EXPECT_TRUE(isPrefix(list.path.value_or(""), *full.path)) << length;
+        try {
+            const SetupList list = readSetupList(bytes.first(length), Reduced);
+            EXPECT_THAT(list, testing::AnyOf(full, withoutPath)) << length;
+            ++accepted;
+        } catch (const BadSetupList&) {
+        }
     }
-    EXPECT_EQ(readSetupList(platform::readLines(path("setup.ini")), Reduced), full);
+    // Each of the two with its line end and with only the first of its two characters.
+    EXPECT_EQ(accepted, 4);
+    EXPECT_EQ(readSetupList(bytes, Reduced), full);
 }
 
 } // namespace
