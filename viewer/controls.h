@@ -4,8 +4,6 @@
 
 #include <QAbstractButton>
 
-#include <functional>
-
 class QLineEdit;
 
 // What the viewer's windows have in common when they set up their controls.
@@ -22,32 +20,6 @@ Control* named(const char* name, Arguments&&... arguments)
     control->setObjectName(name);
     return control;
 }
-
-/// A window that is made when something first uses it rather than at start, so that the first
-/// page shows sooner.
-template <typename Window>
-class MadeOnFirstUse {
-public:
-    explicit MadeOnFirstUse(std::function<Window*()> make) : m_make(std::move(make)) {}
-
-    Window* operator->() const { return get(); }
-    // NOLINTNEXTLINE(google-explicit-constructor): it stands for the window's pointer.
-    operator Window*() const { return get(); }
-
-    /// Null while nothing has used it.
-    Window* made() const { return m_window; }
-
-private:
-    Window* get() const
-    {
-        if (!m_window)
-            m_window = m_make();
-        return m_window;
-    }
-
-    std::function<Window*()> m_make;
-    mutable Window* m_window = nullptr;
-};
 
 /// Runs `command` on a click and reports what it throws.
 template <typename Command>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/controls.h"
+#include "viewer/made_on_first_use.h"
 #include "viewer/publication.h"
 
 #include <QTimer>
