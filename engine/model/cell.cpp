@@ -49,7 +49,7 @@ CellExtent TCell::LayoutCell(const TSectionList& document, int width, int startI
         }
     }
     if (errors)
-        std::erase(m_blocks, nullptr);
+        m_blocks.removeAll(nullptr);
     extent.height = std::max(extent.height, bands.FloatsBottom());
     return extent;
 }

@@ -4,7 +4,10 @@
 #include "engine/model/font_runs.h"
 #include "engine/model/inline_image.h"
 
+#include <QVarLengthArray>
+
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -98,7 +101,8 @@ public:
     /// Both in the order of their positions.
     std::vector<TImageObj> Images;
     std::vector<InlineControl> FormControls;
-    std::vector<LineRec> Lines;
+    /// Most blocks in a table have one line, which is then kept in the block itself.
+    QVarLengthArray<LineRec, 1> Lines;
     /// The left edge at the block's top, against which list markers are placed.
     int FirstLineLeft = 0;
 
