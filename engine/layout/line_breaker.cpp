@@ -138,6 +138,9 @@ void LineBreaker::FinishLine(int end)
     }
     m_deferred.clear();
     m_section.ExtentHeight = std::max(m_section.ExtentHeight, line.top + line.ExtentHeight);
+    line.reach = line.top + line.ExtentHeight;
+    if (!m_section.Lines.empty())
+        line.reach = std::max(line.reach, m_section.Lines.back().reach);
     m_section.Lines.push_back(line);
 }
 

@@ -48,6 +48,8 @@ struct LineRec {
     int Descent = 0;
     /// How far its content, floating images included, reaches below its top.
     int ExtentHeight = 0;
+    /// The lowest Y, exclusive, that this line or one above it reaches, from the block's top.
+    int reach = 0;
     int LineLeft = 0;
 
     int end() const { return Start + CharCount; }
