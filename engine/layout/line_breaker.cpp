@@ -16,17 +16,25 @@ bool endsWord(char character)
 /// How many characters of `text` fit in `room`, which shrinks by their width.
 int FitInRun(std::string_view text, const platform::MeasuredFont& font, int& room)
 {
+    // No advance is negative, so when four characters fit together, each of them fits in turn;
+    // and four look-ups that do not wait for each other take less time than a chain of four.
     int left = room;
-    int count = 0;
-    for (const char character : text) {
-        const int advance = font.advance(character);
+    std::size_t count = 0;
+    for (; count + 4 <= text.size(); count += 4) {
+        const int width = (font.advance(text[count]) + font.advance(text[count + 1])) +
+                          (font.advance(text[count + 2]) + font.advance(text[count + 3]));
+        if (width > left)
+            break;
+        left -= width;
+    }
+    for (; count < text.size(); ++count) {
+        const int advance = font.advance(text[count]);
         if (advance > left)
             break;
         left -= advance;
-        ++count;
     }
     room = left;
-    return count;
+    return static_cast<int>(count);
 }
 
 } // namespace
