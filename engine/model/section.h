@@ -97,7 +97,10 @@ public:
     int ListLevel;
     Justify justification;
     Clear ClearMode = Clear::None;
+    /// The left edge at the block's top, against which list markers are placed.
+    int FirstLineLeft = 0;
 
+    // The small fields come first, so that no padding makes a block larger than it must be.
     std::string TextBuffer;
     TFontList Fonts;
     /// Both in the order of their positions.
@@ -105,8 +108,6 @@ public:
     std::vector<InlineControl> FormControls;
     /// Most blocks in a table have one line, which is then kept in the block itself.
     QVarLengthArray<LineRec, 1> Lines;
-    /// The left edge at the block's top, against which list markers are placed.
-    int FirstLineLeft = 0;
 
     /// Collapses a leading blank with the one before it.
     virtual void AppendText(std::string_view text);
