@@ -46,7 +46,10 @@ LineBreaker::LineBreaker(TSection& section, IndentManager& bands)
 
 void LineBreaker::run()
 {
-    m_section.Lines.clear();
+    // Clearing calls out even when there is nothing to clear, as for the empty blocks that the
+    // text between the rows of a table leaves.
+    if (!m_section.Lines.empty())
+        m_section.Lines.clear();
     m_section.FirstLineLeft = m_bands.LeftEdgeAt(m_y);
     m_y += ClearSpace();
     m_section.ExtentHeight = m_y - m_section.Top;
