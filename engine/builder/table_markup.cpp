@@ -28,7 +28,6 @@ struct DocumentBuilder::OpenTable {
     StyleCount styles;
     bool inHeaderCell;
     bool firstRow = true;
-    TCellList row{};
     std::optional<Justify> rowAlign{};
     VerticalAlign rowVAlign = VerticalAlign::Middle;
     std::optional<TCellObj> cell{};
@@ -39,6 +38,7 @@ void DocumentBuilder::BuildTable()
     closeSection();
     const Justify outerJustification = Justification;
     auto block = std::make_unique<ThtmlTable>(m_document, attributes(), Justification);
+    block->RowList.AddRow();
     OpenTable table{*block, *std::exchange(CurrentCell, nullptr), m_styles, m_inHeaderCell};
 
     ++m_tables;
@@ -48,7 +48,6 @@ void DocumentBuilder::BuildTable()
     --m_tables;
 
     closeCell(table);
-    block->RowList.push_back(std::move(table.row));
     CurrentCell = &table.enclosingCell;
     addBlock(std::move(block));
     Justification = outerJustification;
@@ -116,9 +115,7 @@ void DocumentBuilder::startRow(OpenTable& table)
 {
     if (!std::exchange(table.firstRow, false)) {
         closeCell(table);
-        const std::size_t likelyLength = table.row.cells.size();
-        table.block.RowList.push_back(std::exchange(table.row, {}));
-        table.row.cells.reserve(likelyLength);
+        table.block.RowList.AddRow();
     }
     table.rowAlign = alignAttribute();
     table.rowVAlign = verticalAlign(attributes(), VerticalAlign::Middle);
@@ -156,7 +153,7 @@ void DocumentBuilder::closeCell(OpenTable& table)
     if (!table.cell)
         return;
     closeSection();
-    table.row.cells.push_back(std::move(*table.cell));
+    table.block.RowList.AddCell(std::move(*table.cell));
     table.cell.reset();
     CurrentCell = nullptr;
 }

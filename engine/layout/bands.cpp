@@ -16,6 +16,9 @@ int IndentManager::Margin::depthAt(int y) const
 
 void IndentManager::Margin::dropBandsAbove(int y)
 {
+    // Every block asks, and in most cells there is nothing to drop.
+    if (bands.empty())
+        return;
     std::erase_if(bands, [y](const IndentRec& band) { return band.YBottom < y; });
 }
 

@@ -16,17 +16,25 @@ bool endsWord(char character)
 /// How many characters of `text` fit in `room`, which shrinks by their width.
 int FitInRun(std::string_view text, const platform::MeasuredFont& font, int& room)
 {
+    // No advance is negative, so when four characters fit together, each of them fits in turn;
+    // and four look-ups that do not wait for each other take less time than a chain of four.
     int left = room;
-    int count = 0;
-    for (const char character : text) {
-        const int advance = font.advance(character);
+    std::size_t count = 0;
+    for (; count + 4 <= text.size(); count += 4) {
+        const int width = (font.advance(text[count]) + font.advance(text[count + 1])) +
+                          (font.advance(text[count + 2]) + font.advance(text[count + 3]));
+        if (width > left)
+            break;
+        left -= width;
+    }
+    for (; count < text.size(); ++count) {
+        const int advance = font.advance(text[count]);
         if (advance > left)
             break;
         left -= advance;
-        ++count;
     }
     room = left;
-    return count;
+    return static_cast<int>(count);
 }
 
 } // namespace
@@ -38,7 +46,10 @@ LineBreaker::LineBreaker(TSection& section, IndentManager& bands)
 
 void LineBreaker::run()
 {
-    m_section.Lines.clear();
+    // Clearing calls out even when there is nothing to clear, as for the empty blocks that the
+    // text between the rows of a table leaves.
+    if (!m_section.Lines.empty())
+        m_section.Lines.clear();
     m_section.FirstLineLeft = m_bands.LeftEdgeAt(m_y);
     m_y += ClearSpace();
     m_section.ExtentHeight = m_y - m_section.Top;
@@ -138,6 +149,9 @@ void LineBreaker::FinishLine(int end)
     }
     m_deferred.clear();
     m_section.ExtentHeight = std::max(m_section.ExtentHeight, line.top + line.ExtentHeight);
+    line.reach = line.top + line.ExtentHeight;
+    if (!m_section.Lines.empty())
+        line.reach = std::max(line.reach, m_section.Lines.back().reach);
     m_section.Lines.push_back(line);
 }
 

@@ -23,11 +23,11 @@ void requireColumns(std::size_t count)
         throw EProcessError(QStringLiteral("Table has too many Columns"));
 }
 
-GridRow expandColumnSpans(TCellList& row, std::size_t rowsLeft)
+GridRow expandColumnSpans(std::span<TCellObj> cells, std::size_t rowsLeft)
 {
     GridRow positions;
-    positions.reserve(row.cells.size());
-    for (TCellObj& cell : row.cells) {
+    positions.reserve(cells.size());
+    for (TCellObj& cell : cells) {
         const std::size_t end = positions.size() + cell.ColSpan;
         requireColumns(end);
         const std::size_t rowSpan = std::min<std::size_t>(cell.RowSpan, rowsLeft);
@@ -64,14 +64,15 @@ void growSpannedRows(std::span<TCellList> rows, int height)
 
 } // namespace
 
-int ExpandSpans(std::vector<TCellList>& rows)
+TableGrid ExpandSpans(TableRows& table)
 {
+    const std::span<const TCellList> rows = table.rows();
     std::vector<GridRow> grid;
     grid.reserve(rows.size());
-    for (TCellList& row : rows)
-        grid.push_back(expandColumnSpans(row, rows.size() - grid.size()));
+    for (const TCellList& row : rows)
+        grid.push_back(expandColumnSpans(table.cells(row), rows.size() - grid.size()));
 
-    std::size_t columnCount = 0;
+    TableGrid expanded;
     for (std::size_t row = 0; row < grid.size(); ++row) {
         for (std::size_t column = 0; column < grid[row].size(); ++column) {
             const Slot& slot = grid[row][column];
@@ -79,24 +80,33 @@ int ExpandSpans(std::vector<TCellList>& rows)
                 slot.cell->column = static_cast<int>(column);
             for (std::size_t below = 1; below < slot.rowSpan; ++below)
                 reservePosition(grid[row + below], column);
+            expanded.spansRows = expanded.spansRows || (slot.cell && slot.rowSpan > 1);
         }
-        columnCount = std::max(columnCount, grid[row].size());
+        expanded.columns = std::max(expanded.columns, static_cast<int>(grid[row].size()));
     }
-    return static_cast<int>(columnCount);
+    return expanded;
 }
 
-void measureRows(std::vector<TCellList>& rows, int overhead)
+int rowHeight(std::span<const TCellObj> cells, int overhead)
 {
+    int height = overhead;
+    for (const TCellObj& cell : cells) {
+        if (cell.RowSpan <= 1)
+            height = std::max(height, cell.ContentHeight + overhead);
+    }
+    return height;
+}
+
+void measureRows(TableRows& table, int overhead)
+{
+    const std::span<TCellList> rows = table.rows();
     std::vector<TallCell> tallCells;
     for (std::size_t number = 0; number < rows.size(); ++number) {
         TCellList& row = rows[number];
-        row.RowHeight = overhead;
-        for (const TCellObj& cell : row.cells) {
-            const int height = cell.ContentHeight + overhead;
+        row.RowHeight = rowHeight(table.cells(row), overhead);
+        for (const TCellObj& cell : table.cells(row)) {
             if (cell.RowSpan > 1)
-                tallCells.push_back({cell.RowSpan, number, height});
-            else
-                row.RowHeight = std::max(row.RowHeight, height);
+                tallCells.push_back({cell.RowSpan, number, cell.ContentHeight + overhead});
         }
     }
     // Of the cells that span the same rows only the tallest may count, so it comes first.
@@ -104,7 +114,7 @@ void measureRows(std::vector<TCellList>& rows, int overhead)
         return std::tuple(cell.rowSpan, cell.row, -cell.height);
     });
     for (const TallCell& cell : tallCells)
-        growSpannedRows(std::span(rows).subspan(cell.row, cell.rowSpan), cell.height);
+        growSpannedRows(rows.subspan(cell.row, cell.rowSpan), cell.height);
 }
 
 } // namespace engine

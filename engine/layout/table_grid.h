@@ -1,16 +1,27 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 namespace engine {
 
-struct TCellList;
+class TableRows;
+struct TCellObj;
 
-/// Gives each cell its column, cuts row spans at the last row and returns the number of columns.
-/// Throws `EProcessError` when there are more than 30.
-int ExpandSpans(std::vector<TCellList>& rows);
+struct TableGrid {
+    int columns = 0;
+    /// Whether a cell spans more than one row.
+    bool spansRows = false;
+};
+
+/// Gives each cell its column and cuts row spans at the last row. Throws `EProcessError` when there
+/// are more than 30 columns.
+TableGrid ExpandSpans(TableRows& table);
+
+/// The height that the cells of a row need, with `overhead` around each, leaving out those that
+/// span further rows.
+int rowHeight(std::span<const TCellObj> cells, int overhead);
 
 /// Gives each row the height that its cells' content needs, with `overhead` around each cell.
-void measureRows(std::vector<TCellList>& rows, int overhead);
+void measureRows(TableRows& table, int overhead);
 
 } // namespace engine

@@ -33,9 +33,9 @@ void ThtmlTable::ColumnMinMax(const TSectionList& document)
 {
     if (m_measuredVersion == document.metricsVersion())
         return;
-    if (!m_columnCount)
-        m_columnCount = ExpandSpans(RowList);
-    m_columns.assign(*m_columnCount, {});
+    if (!m_grid)
+        m_grid = ExpandSpans(RowList);
+    m_columns.assign(m_grid->columns, {});
 
     const auto measure = [&](TCellObj& cell) {
         const WidthRange content = cell.Cell.MeasureWidths(document);
@@ -44,13 +44,11 @@ void ThtmlTable::ColumnMinMax(const TSectionList& document)
                       {content.min + overhead, content.max + overhead, cell.WidthPercent});
     };
     std::vector<TCellObj*> wideCells;
-    for (TCellList& row : RowList) {
-        for (TCellObj& cell : row.cells) {
-            if (cell.ColSpan == 1)
-                measure(cell);
-            else
-                wideCells.push_back(&cell);
-        }
+    for (TCellObj& cell : RowList.cells()) {
+        if (cell.ColSpan == 1)
+            measure(cell);
+        else
+            wideCells.push_back(&cell);
     }
     std::ranges::stable_sort(wideCells, {}, &TCellObj::ColSpan);
     for (TCellObj* cell : wideCells)
@@ -112,38 +110,53 @@ void ThtmlTable::layOutCaption(const TSectionList& document, int left, int width
 
 void ThtmlTable::layOutRows(const TSectionList& document, std::span<const int> widths)
 {
-    for (TCellList& row : RowList) {
-        for (TCellObj& cell : row.cells) {
+    const int overhead = m_format.cellOverhead();
+    const std::span<TCellList> rows = RowList.rows();
+    // Without cells that span rows, each row is placed while its cells are at hand.
+    const bool placeEachRow = !m_grid->spansRows;
+    int reach = BlockHeight;
+    m_rowsArea.moveTop(BlockHeight);
+    for (std::size_t number = 0; number < rows.size(); ++number) {
+        for (TCellObj& cell : RowList.cells(rows[number])) {
             const int left = limited(m_rowsArea.left() + sumOf(widths.first(cell.column)));
             const int spanWidth = sumOf(widths.subspan(cell.column, cell.ColSpan));
             cell.span = QRect(left, 0, spanWidth, 0);
-            layOutCell(document, cell, spanWidth - m_format.cellOverhead());
+            layOutCell(document, cell, spanWidth - overhead);
+        }
+        if (placeEachRow) {
+            rows[number].RowHeight = rowHeight(RowList.cells(rows[number]), overhead);
+            reach = PlaceRow(rows.subspan(number), reach);
         }
     }
-    measureRows(RowList, m_format.cellOverhead());
-
-    m_rowsArea.moveTop(BlockHeight);
-    for (std::size_t number = 0; number < RowList.size(); ++number) {
-        PlaceRow(std::span(RowList).subspan(number), BlockHeight);
-        BlockHeight = limited(BlockHeight + RowList[number].RowHeight);
+    if (!placeEachRow) {
+        measureRows(RowList, overhead);
+        for (std::size_t number = 0; number < rows.size(); ++number)
+            reach = PlaceRow(rows.subspan(number), reach);
     }
     m_rowsArea.setBottom(BlockHeight + m_format.Spacing);
     BlockHeight = limited(BlockHeight + 2 * m_format.Spacing);
 }
 
-void ThtmlTable::PlaceRow(std::span<TCellList> rows, int top) const
+int ThtmlTable::PlaceRow(std::span<TCellList> rows, int reachAbove)
 {
     const int inset = m_format.Spacing + m_format.CellPad;
-    for (TCellObj& cell : rows.front().cells) {
+    TCellList& row = rows.front();
+    row.top = BlockHeight;
+    row.reach = reachAbove;
+    for (TCellObj& cell : RowList.cells(row)) {
         int spanHeight = 0;
-        for (const TCellList& row : rows.first(cell.RowSpan))
-            spanHeight = limited(spanHeight + row.RowHeight);
-        cell.span.moveTop(top);
+        for (const TCellList& spanned : rows.first(cell.RowSpan))
+            spanHeight = limited(spanHeight + spanned.RowHeight);
+        cell.span.moveTop(row.top);
         cell.span.setHeight(spanHeight);
+        row.reach = std::max(row.reach, row.top + spanHeight);
         const int freeHeight = spanHeight - cell.ContentHeight - m_format.cellOverhead();
-        cell.contentOrigin = QPoint(cell.span.left() + inset,
-                                    limited(top + inset + ContentOffset(cell.VAlign, freeHeight)));
+        cell.contentOrigin =
+            QPoint(cell.span.left() + inset,
+                   limited(row.top + inset + ContentOffset(cell.VAlign, freeHeight)));
     }
+    BlockHeight = limited(BlockHeight + row.RowHeight);
+    return row.reach;
 }
 
 } // namespace engine

@@ -66,6 +66,9 @@ public:
     int BlockHeight = 0;
     /// How far the content reaches; floating images may hang below `BlockHeight`.
     int ExtentHeight = 0;
+    /// The lowest Y, exclusive, that this block or one above it in its cell reaches, so that the
+    /// blocks that meet a strip are found by a binary search.
+    int reach = 0;
     /// The document character index of the first character.
     int StartIndex = 0;
     int TextLength = 0;

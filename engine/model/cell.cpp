@@ -3,6 +3,8 @@
 #include "engine/layout/bands.h"
 #include "engine/paint/paint_job.h"
 
+#include <span>
+
 namespace engine {
 
 TCell TCell::Clone() const
@@ -34,6 +36,7 @@ CellExtent TCell::LayoutCell(const TSectionList& document, int width, int startI
     CellExtent extent;
     StartIndex = startIndex;
     TextLength = 0;
+    int reach = 0;
     for (auto& block : m_blocks) {
         block->Top = extent.height;
         block->StartIndex = StartIndex + TextLength;
@@ -41,6 +44,8 @@ CellExtent TCell::LayoutCell(const TSectionList& document, int width, int startI
             extent.MaxWidth = std::max(extent.MaxWidth, block->LayoutBlock(document, bands));
             extent.height = limited(extent.height + block->BlockHeight);
             TextLength += block->TextLength;
+            reach = std::max(reach, block->Top + block->ExtentHeight);
+            block->reach = reach;
         } catch (const EProcessError& error) {
             if (!errors)
                 throw;
@@ -49,7 +54,7 @@ CellExtent TCell::LayoutCell(const TSectionList& document, int width, int startI
         }
     }
     if (errors)
-        std::erase(m_blocks, nullptr);
+        m_blocks.removeAll(nullptr);
     extent.height = std::max(extent.height, bands.FloatsBottom());
     return extent;
 }
@@ -72,7 +77,11 @@ void TCell::RefreshFonts(const TSectionList& document)
 
 void TCell::PaintCell(PaintJob& job, const CellFrame& frame) const
 {
-    for (const auto& block : m_blocks) {
+    // From the first block that reaches into the strip.
+    const auto first = std::partition_point(m_blocks.begin(), m_blocks.end(), [&](const auto& b) {
+        return job.endsAbove(frame.origin.y() + b->reach);
+    });
+    for (const auto& block : std::span(first, m_blocks.end())) {
         const int top = frame.origin.y() + block->Top;
         if (job.endsBefore(top))
             return;
@@ -98,7 +107,10 @@ int TCell::HeightBefore(int number) const
 
 QString TCell::LinkAtPoint(QPoint point) const
 {
-    for (const auto& block : m_blocks) {
+    // From the first block that reaches below the point.
+    const auto first = std::partition_point(m_blocks.begin(), m_blocks.end(),
+                                            [&](const auto& b) { return b->reach <= point.y(); });
+    for (const auto& block : std::span(first, m_blocks.end())) {
         if (block->Top > point.y())
             break;
         if (point.y() >= block->Top + block->ExtentHeight)

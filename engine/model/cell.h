@@ -3,8 +3,7 @@
 #include "engine/model/block.h"
 
 #include <QStringList>
-
-#include <vector>
+#include <QVarLengthArray>
 
 namespace engine {
 
@@ -26,7 +25,10 @@ public:
 
     /// Ignores null.
     void CellAddItem(const TSectionList& document, std::unique_ptr<TSectionBase> block);
-    const std::vector<std::unique_ptr<TSectionBase>>& blocks() const { return m_blocks; }
+    /// Most cells of a table hold one block, which is then kept in the cell itself.
+    using Blocks = QVarLengthArray<std::unique_ptr<TSectionBase>, 1>;
+
+    const Blocks& blocks() const { return m_blocks; }
     bool isEmpty() const { return m_blocks.empty(); }
 
     /// Numbers the characters from `startIndex`. A block that cannot be laid out is removed for
@@ -56,7 +58,7 @@ protected:
     void clearBlocks();
 
 private:
-    std::vector<std::unique_ptr<TSectionBase>> m_blocks;
+    Blocks m_blocks;
 };
 
 } // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/model/geometry.h"
 #include "platform/measured_font.h"
 
-#include <vector>
+#include <QVarLengthArray>
 
 namespace engine {
 
@@ -49,8 +49,9 @@ struct TFontObj {
     void RefreshRun(const TSectionList& document);
 };
 
-/// The runs of a text block in ascending order; the first starts at 0.
-class TFontList : public std::vector<TFontObj> {
+/// The runs of a text block in ascending order; the first starts at 0. Most blocks have one run,
+/// which is then kept in the block itself.
+class TFontList : public QVarLengthArray<TFontObj, 1> {
 public:
     /// The run that holds the character at `position`.
     const_iterator RunAt(int position) const

@@ -4,7 +4,10 @@
 #include "engine/model/font_runs.h"
 #include "engine/model/inline_image.h"
 
+#include <QVarLengthArray>
+
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +48,8 @@ struct LineRec {
     int Descent = 0;
     /// How far its content, floating images included, reaches below its top.
     int ExtentHeight = 0;
+    /// The lowest Y, exclusive, that this line or one above it reaches, from the block's top.
+    int reach = 0;
     int LineLeft = 0;
 
     int end() const { return Start + CharCount; }
@@ -92,15 +97,17 @@ public:
     int ListLevel;
     Justify justification;
     Clear ClearMode = Clear::None;
+    /// The left edge at the block's top, against which list markers are placed.
+    int FirstLineLeft = 0;
 
+    // The small fields come first, so that no padding makes a block larger than it must be.
     std::string TextBuffer;
     TFontList Fonts;
     /// Both in the order of their positions.
     std::vector<TImageObj> Images;
     std::vector<InlineControl> FormControls;
-    std::vector<LineRec> Lines;
-    /// The left edge at the block's top, against which list markers are placed.
-    int FirstLineLeft = 0;
+    /// Most blocks in a table have one line, which is then kept in the block itself.
+    QVarLengthArray<LineRec, 1> Lines;
 
     /// Collapses a leading blank with the one before it.
     virtual void AppendText(std::string_view text);

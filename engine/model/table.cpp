@@ -45,6 +45,14 @@ TCellObj TCellObj::Clone() const
     return copy;
 }
 
+void TableRows::AddCell(TCellObj&& cell)
+{
+    if (m_rows.empty())
+        AddRow();
+    m_cells.push_back(std::move(cell));
+    ++m_rows.back().count;
+}
+
 ThtmlTable::ThtmlTable(const TSectionList& document, const TAttributeList& attributes,
                        Justify justify)
     : m_format{.justify = justify}
@@ -72,10 +80,10 @@ std::unique_ptr<TSectionBase> ThtmlTable::Clone() const
     auto copy = std::make_unique<ThtmlTable>(ThtmlTable(m_format));
     copy->CaptionCell = CaptionCell.Clone();
     copy->CaptionOnTop = CaptionOnTop;
-    for (const TCellList& row : RowList) {
-        TCellList& copiedRow = copy->RowList.emplace_back();
-        for (const TCellObj& cell : row.cells)
-            copiedRow.cells.push_back(cell.Clone());
+    for (const TCellList& row : RowList.rows()) {
+        copy->RowList.AddRow();
+        for (const TCellObj& cell : RowList.cells(row))
+            copy->RowList.AddCell(cell.Clone());
     }
     return copy;
 }
@@ -85,10 +93,8 @@ void ThtmlTable::findCell(Table& table, Visit visit)
 {
     if (table.CaptionOnTop && visit(table.CaptionCell))
         return;
-    for (auto& row : table.RowList) {
-        if (std::ranges::any_of(row.cells, visit))
-            return;
-    }
+    if (std::ranges::any_of(table.RowList.cells(), visit))
+        return;
     if (!table.CaptionOnTop)
         visit(table.CaptionCell);
 }
@@ -103,13 +109,21 @@ void ThtmlTable::RefreshFonts(const TSectionList& document)
 
 const TCellObj* ThtmlTable::cellAt(QPoint point) const
 {
-    const TCellObj* found = nullptr;
-    findCell(*this, [&](const TCellObj& cell) {
-        if (cell.span.contains(point))
-            found = &cell;
-        return found != nullptr;
-    });
-    return found;
+    const auto holds = [point](const TCellObj& cell) { return cell.span.contains(point); };
+    if (CaptionOnTop && holds(CaptionCell))
+        return &CaptionCell;
+    // Only the rows that start at or above the point, after the last one that ends above it.
+    const std::span<const TCellList> rows = RowList.rows();
+    auto row = std::ranges::partition_point(
+        rows, [&point](const TCellList& each) { return each.reach <= point.y(); });
+    for (; row != rows.end() && row->top <= point.y(); ++row) {
+        const std::span<const TCellObj> cells = RowList.cells(*row);
+        if (const auto cell = std::ranges::find_if(cells, holds); cell != cells.end())
+            return &*cell;
+    }
+    if (!CaptionOnTop && holds(CaptionCell))
+        return &CaptionCell;
+    return nullptr;
 }
 
 QString ThtmlTable::LinkAtPoint(QPoint point) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/layout/column_widths.h"
+#include "engine/layout/table_grid.h"
 #include "engine/model/cell.h"
 
 #include <QRect>
@@ -36,17 +37,49 @@ struct TCellObj {
     QPoint contentOrigin;
 };
 
-/// One row of a table.
+/// One row of a table: a stretch of the table's cells.
 struct TCellList {
-    std::vector<TCellObj> cells;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    /// From the table's top, as the last layout placed it.
+    int top = 0;
     int RowHeight = 0;
+    /// The lowest Y, exclusive, that a cell of this row or of a row above it covers.
+    int reach = 0;
+};
+
+/// The rows of a table. All cells lie in one array, row after row, so that a walk over them reads
+/// memory in order.
+class TableRows {
+public:
+    void AddRow() { m_rows.push_back({.first = m_cells.size()}); }
+    /// Joins the last row, or starts the first.
+    void AddCell(TCellObj&& cell);
+
+    std::span<TCellList> rows() { return m_rows; }
+    std::span<const TCellList> rows() const { return m_rows; }
+    /// In reading order.
+    std::span<TCellObj> cells() { return m_cells; }
+    std::span<const TCellObj> cells() const { return m_cells; }
+    std::span<TCellObj> cells(const TCellList& row)
+    {
+        return std::span(m_cells).subspan(row.first, row.count);
+    }
+    std::span<const TCellObj> cells(const TCellList& row) const
+    {
+        return std::span(m_cells).subspan(row.first, row.count);
+    }
+
+private:
+    std::vector<TCellObj> m_cells;
+    std::vector<TCellList> m_rows;
 };
 
 class ThtmlTable : public TSectionBase {
 public:
     ThtmlTable(const TSectionList& document, const TAttributeList& attributes, Justify justify);
 
-    std::vector<TCellList> RowList;
+    TableRows RowList;
     TCellObj CaptionCell;
     bool CaptionOnTop = true;
 
@@ -87,13 +120,14 @@ private:
     void layOutCell(const TSectionList& document, TCellObj& cell, int width);
     void layOutCaption(const TSectionList& document, int left, int width);
     void layOutRows(const TSectionList& document, std::span<const int> widths);
-    /// Places the cells of the first of `rows`, which may span the others.
-    void PlaceRow(std::span<TCellList> rows, int top) const;
+    /// Places the cells of the first of `rows`, which may span the others, at `BlockHeight` and
+    /// moves that below the row. Returns the row's reach.
+    int PlaceRow(std::span<TCellList> rows, int reachAbove);
     void paintCell(PaintJob& job, QPoint corner, const TCellObj& cell) const;
 
     Format m_format;
     /// Known once the spans are expanded.
-    std::optional<int> m_columnCount;
+    std::optional<TableGrid> m_grid;
 
     /// The columns' demands hold while the document's `metricsVersion` is `m_measuredVersion`, so
     /// that a table is measured once however deep it is nested.

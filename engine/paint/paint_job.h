@@ -48,7 +48,9 @@ public:
     /// Where the next page starts; always below the top of this one.
     int PageBottom() const { return m_pageBottom; }
     bool endsBefore(int y) const { return y >= m_pageBottom; }
-    bool meets(int top, int height) const { return top + height >= m_top && !endsBefore(top); }
+    /// Whether what ends just above `bottom` lies above the strip.
+    bool endsAbove(int bottom) const { return bottom < m_top; }
+    bool meets(int top, int height) const { return !endsAbove(top + height) && !endsBefore(top); }
 
     /// Whether a line, or a table, that meets the strip is to be painted now.
     bool takesLine(const LineRec& line, int top);

@@ -3,6 +3,8 @@
 #include "engine/paint/paint_job.h"
 #include "platform/canvas.h"
 
+#include <span>
+
 namespace engine {
 namespace {
 
@@ -92,7 +94,10 @@ private:
 void TSection::PaintBlock(PaintJob& job, const CellFrame& frame) const
 {
     const QPoint corner = frame.origin + QPoint(0, Top);
-    for (const LineRec& line : Lines) {
+    // From the first line that reaches into the strip.
+    const auto first = std::ranges::partition_point(
+        Lines, [&](const LineRec& each) { return job.endsAbove(corner.y() + each.reach); });
+    for (const LineRec& line : std::span(first, Lines.end())) {
         const int top = corner.y() + line.top;
         if (job.endsBefore(top))
             return;

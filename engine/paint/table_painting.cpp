@@ -16,8 +16,12 @@ void ThtmlTable::PaintBlock(PaintJob& job, const CellFrame& frame) const
 
     if (CaptionOnTop)
         paintCaption();
-    for (const TCellList& row : RowList) {
-        for (const TCellObj& cell : row.cells) {
+    // The rows from the first that reaches into the strip to the last that starts in it.
+    const std::span<const TCellList> rows = RowList.rows();
+    auto row = std::ranges::partition_point(
+        rows, [&](const TCellList& each) { return job.endsAbove(corner.y() + each.reach); });
+    for (; row != rows.end() && !job.endsBefore(corner.y() + row->top); ++row) {
+        for (const TCellObj& cell : RowList.cells(*row)) {
             if (job.meets(corner.y() + cell.span.top(), cell.span.height()) && !cell.Cell.isEmpty())
                 paintCell(job, corner, cell);
         }

@@ -158,10 +158,13 @@ void showPage(const QByteArray& input)
     engine::ClipBuffer copied;
     document.AppendSelectionText({.SelStart = 0, .SelEnd = 1 << 30}, copied);
 
+    // Each page starts below the one before, so printing ends however tall the page is.
     engine::Paginator pages(document, QSize(400, 300));
     platform::Canvas printer;
-    for (int page = 0; pages.hasNextPage(); ++page) {
-        require(page < 10'000, "printing ends");
+    for (int previousTop = -1; pages.hasNextPage();) {
+        const int top = pages.nextPage().top();
+        require(top > previousTop, "printing ends");
+        previousTop = top;
         pages.paintNextPage(printer);
     }
 }

@@ -9,8 +9,32 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using Painting = DocumentTest;
 using Queries = DocumentTest;
+
+/// Many blocks and table rows of different heights, with a picture that hangs beside the blocks
+/// below it and a cell whose text lies rows below its own row's top.
+QByteArray longPage()
+{
+    QByteArray page = "<img src=p5x300 align=left><br>";
+    for (int line = 0; line < 60; ++line)
+        page += "l" + QByteArray::number(line) + (line % 7 != 0 ? "<br>" : "<p>");
+    page += "<table><td rowspan=9 valign=bottom><a href=tall>tall</a>";
+    for (int row = 0; row < 200; ++row) {
+        const QByteArray name = "r" + QByteArray::number(row);
+        page +=
+            "<td><a href=" + name + ">" + name + "</a>" + (row % 5 != 0 ? "" : "<br>x") + "<tr>";
+    }
+    return page + "</table>end";
+}
+
+/// The place of a recorded text, as "text@x,baseline" gives it.
+QPoint placeOf(const QString& text)
+{
+    const QStringList place = text.section(u'@', 1).split(u',');
+    return {place.at(0).toInt(), place.at(1).toInt()};
+}
 
 TEST_F(Painting, BulletsAndRulesSuitTheBackground)
 {
@@ -61,6 +85,25 @@ TEST_F(Painting, TouchesOnlyWhatIsVisible)
     EXPECT_THAT(paint().clips, ElementsAre("0,14,1300,14"));
 }
 
+TEST_F(Painting, AStripOfALongPageShowsTheLinesThatMeetIt)
+{
+    const int height = load(longPage());
+    const QStringList all = paint().texts;
+    for (int top = -20; top < height + 20; top += 37) {
+        const int bottom = top + 50;
+        QStringList expected;
+        for (const QString& text : all) {
+            // Lines are 16 high with their baseline 12 below their top.
+            const int baseline = placeOf(text).y();
+            if (baseline + 4 >= top && baseline - 12 < bottom)
+                expected << text;
+        }
+        EXPECT_EQ(paint(top, bottom).texts, expected) << top;
+    }
+    EXPECT_THAT(paint(290, 300).images, SizeIs(1));
+    EXPECT_THAT(paint(310, 320).images, IsEmpty());
+}
+
 TEST_F(Queries, FindTheLinkUnderAPoint)
 {
     load("<a href=map><img src=p40x60 align=right ismap></a>a<a href=b>bb</a><br>"
@@ -71,6 +114,19 @@ TEST_F(Queries, FindTheLinkUnderAPoint)
         {{10, 30}, ""}, {{25, 30}, "d"}, {{25, 500}, ""}};
     for (const auto& [point, link] : cases)
         EXPECT_EQ(document.LinkAtPoint(point), link) << point.x() << ',' << point.y();
+}
+
+TEST_F(Queries, FindLinksAndPlacesAllDownALongPage)
+{
+    load(longPage());
+    for (const QString& text : paint().texts) {
+        const QString name = text.section(u'@', 0, 0);
+        const QPoint corner = placeOf(text) - QPoint(0, 12);
+        const QString link = name.startsWith(u'r') || name == "tall" ? name : QString();
+        EXPECT_EQ(document.LinkAtPoint(corner + QPoint(1, 7)), link) << qPrintable(text);
+        EXPECT_EQ(document.IndexAtPoint(corner + QPoint(1, 7)).value_or(Caret{}).point, corner)
+            << qPrintable(text);
+    }
 }
 
 TEST_F(Queries, TurnPointsIntoIndexesAndBack)
@@ -148,6 +204,33 @@ TEST_F(Pagination, PrintsEveryLineWholeAndOnce)
     EXPECT_EQ(letters("a<br><img src=p5x30 align=left>b<br>c", 40), "a|bc");
     // The second cell's lines stand half a line lower than the first's.
     EXPECT_EQ(letters("<table><td>a<br>b<br>c<br>d<td>x<br>y<br>z</table>", 48), "abx|cdyz");
+}
+
+TEST_F(Pagination, ALongPagePrintsEachLineOnceWholeAtItsPlace)
+{
+    constexpr int sheetHeight = 100;
+    load(longPage());
+    QStringList shown;
+    for (const QString& text : paint().texts) {
+        const QPoint place = placeOf(text) + QPoint(leftMargin, 0);
+        shown << QString("%1@%2,%3").arg(text.section(u'@', 0, 0)).arg(place.x()).arg(place.y());
+    }
+
+    QStringList printed;
+    for (Paginator paginator(document, {220, sheetHeight}); paginator.hasNextPage();) {
+        const int top = paginator.nextPage().top();
+        RecordingCanvas sheet;
+        paginator.paintNextPage(sheet);
+        for (const QString& text : sheet.texts) {
+            const int baseline = placeOf(text).y();
+            EXPECT_TRUE(baseline - 12 >= top && baseline + 4 <= top + sheetHeight)
+                << qPrintable(text);
+        }
+        printed << sheet.texts;
+    }
+    shown.sort();
+    printed.sort();
+    EXPECT_EQ(printed, shown);
 }
 
 TEST_F(Pagination, ATableFarDownThePageStartsTheNext)
