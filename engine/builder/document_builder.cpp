@@ -95,7 +95,8 @@ void DocumentBuilder::open(std::unique_ptr<TSection> section)
 
 void DocumentBuilder::createSection(int level, Justify justify)
 {
-    open(std::make_unique<TSection>(level, format(), justify));
+    open(m_outsideCells ? m_document.blockStore.make<TSection>(level, format(), justify)
+                        : std::make_unique<TSection>(level, format(), justify));
 }
 
 /// The open section; a new one at `level` when there is none.

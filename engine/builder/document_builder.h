@@ -117,6 +117,8 @@ private:
     QString LinkText;
     Justify Justification = Justify::Left;
     bool InPreformatted = false;
+    /// Text between the rows of a table is being built; its blocks go to the document's store.
+    bool m_outsideCells = false;
 
     /// The lists and tables that are open: those being built, and those beyond `maxNesting`.
     int m_lists = 0;

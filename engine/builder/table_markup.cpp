@@ -143,8 +143,10 @@ void DocumentBuilder::buildScoped(const OpenTable& table, StyleCount styles, boo
 void DocumentBuilder::buildInto(TCell& cell)
 {
     TCell* const previous = std::exchange(CurrentCell, &cell);
+    const bool outsideCells = std::exchange(m_outsideCells, true);
     BuildDocument();
     closeSection();
+    m_outsideCells = outsideCells;
     CurrentCell = previous;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -59,6 +60,15 @@ using SectionVisitor = std::function<void(TSection& section, QPoint corner)>;
 class TSectionBase {
 public:
     virtual ~TSectionBase() = default;
+    /// A block that a `BlockStore` made leaves its memory to the store.
+    void operator delete(TSectionBase* block, std::destroying_delete_t)
+    {
+        void* const storage = dynamic_cast<void*>(block);
+        const bool inStore = block->m_stored.inStore;
+        block->~TSectionBase();
+        if (!inStore)
+            ::operator delete(storage);
+    }
 
     /// The block's Y in its cell.
     int Top = 0;
@@ -100,6 +110,20 @@ public:
     virtual void AppendSelectionText(const Selection& selection, ClipBuffer& clipText) const = 0;
 
     virtual void visitSections(QPoint /*corner*/, const SectionVisitor& /*visit*/) {}
+
+private:
+    friend class BlockStore;
+
+    /// A copy of a block is made elsewhere.
+    struct StoreMark {
+        bool inStore = false;
+
+        StoreMark() = default;
+        StoreMark(const StoreMark& /*other*/) {}
+        StoreMark& operator=(const StoreMark& /*other*/) { return *this; }
+    };
+    /// Fills the padding after the fields above.
+    StoreMark m_stored;
 };
 
 } // namespace engine

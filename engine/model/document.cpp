@@ -10,6 +10,12 @@ TSectionList::TSectionList(platform::FontSource fontSource) : m_fontSource(fontS
     Forms.host.PreFontName = Defaults.PreFontName;
 }
 
+TSectionList::~TSectionList()
+{
+    // Before the store that holds some of them.
+    clearBlocks();
+}
+
 std::unique_ptr<TSectionList> TSectionList::CloneDocument() const
 {
     auto copy = std::make_unique<TSectionList>(m_fontSource);
@@ -24,6 +30,7 @@ std::unique_ptr<TSectionList> TSectionList::CloneDocument() const
 void TSectionList::SectionListReset()
 {
     clearBlocks();
+    blockStore.release();
     Forms.clear();
     selection = {};
     SetBackgroundImage({});

@@ -2,6 +2,7 @@
 
 #include "engine/forms/form_list.h"
 #include "engine/images/image_cache.h"
+#include "engine/model/block_store.h"
 #include "engine/model/cell.h"
 #include "engine/model/font_runs.h"
 
@@ -37,6 +38,9 @@ struct PlacedControl {
 class TSectionList : public TCell {
 public:
     explicit TSectionList(platform::FontSource fontSource = platform::screenFont);
+    ~TSectionList();
+    TSectionList(const TSectionList&) = delete;
+    TSectionList& operator=(const TSectionList&) = delete;
 
     /// A change of a face or of the size takes effect with `RefreshFonts`.
     DocumentDefaults Defaults;
@@ -45,6 +49,9 @@ public:
     bool Printing = false;
     FormList Forms;
     TStringBitmapList ImageCache;
+    /// Holds the text blocks that text between the rows of a table leaves, one for each row, so
+    /// that a long table's layout reads them in order.
+    BlockStore blockStore;
 
     /// A print copy, on white, with the same pictures.
     std::unique_ptr<TSectionList> CloneDocument() const;

@@ -238,5 +238,18 @@ TEST_F(Builder, ABlockAtTheStartOfAnItemKeepsItsMarker)
     }
 }
 
+TEST_F(Builder, TextBetweenTheRowsOfATableLandsBeforeItInEveryCopy)
+{
+    const QByteArray html = "<ul><li>a<table><tr><td>b</td></tr> c\r\n<tr><td>d</td></tr>\r\n"
+                            "</table>e</ul>f";
+    const QString expected = "a@35,12|c@0,28|b@5,53|d@5,76|e@35,100|f@0,116";
+    EXPECT_EQ(drawn(html), expected);
+    const int height = document.layOut(200).height;
+    const std::unique_ptr<TSectionList> copy = document.CloneDocument();
+    // The page again, in place of the one that was copied.
+    EXPECT_EQ(drawn(html), expected);
+    EXPECT_EQ(copy->layOut(200).height, height);
+}
+
 } // namespace
 } // namespace engine
