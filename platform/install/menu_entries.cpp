@@ -16,9 +16,8 @@ namespace {
 constexpr int readableIdLength = 40;
 constexpr int idHashLength = 8;
 
-constexpr auto menuTemplate = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
- "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
-<Menu>
+// Menu readers need no document type line; the file is the bare menu.
+constexpr auto menuTemplate = R"(<Menu>
   <Name>Applications</Name>
   <Menu>
     <Name>%1</Name>
