@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -32,7 +33,12 @@ QString fontFamily(const QString& name)
 
 QStringList fontNames()
 {
-    QStringList names = QFontDatabase::families();
+    // A family that several foundries make is listed once, without the foundry, which no page
+    // would name.
+    static const QRegularExpression foundry(R"( \[[^\]]*\]$)");
+    QStringList names;
+    for (QString family : QFontDatabase::families())
+        names << family.remove(foundry);
     for (const Substitute& substitute : substitutes)
         names << substitute.name;
     names.removeDuplicates();

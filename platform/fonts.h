@@ -9,7 +9,7 @@ namespace platform {
 /// "Courier New", "Arial" and "MS Sans Serif", the desktop's font for "System". Other names stay.
 QString fontFamily(const QString& name);
 
-/// The installed families and those five names, sorted.
+/// The installed families, each once and without its foundry, and those five names, sorted.
 QStringList fontNames();
 
 } // namespace platform

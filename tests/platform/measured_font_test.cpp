@@ -1,6 +1,9 @@
 #include "platform/measured_font.h"
 
+#include "platform/fonts.h"
+
 #include <QFont>
+#include <QSet>
 #include <gmock/gmock.h>
 
 namespace platform {
@@ -37,6 +40,16 @@ TEST(MeasuredFont, AdvancesTakenTogetherAreThoseOfEachGlyphAlone)
             }
         }
     }
+}
+
+TEST(FontNames, NameEachFamilyOnceWithoutItsFoundry)
+{
+    const QStringList names = fontNames();
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+    for (const QString& name : names)
+        EXPECT_FALSE(name.contains(u'[')) << qPrintable(name);
+    for (const char* name : {"Times New Roman", "Courier New", "Arial", "MS Sans Serif", "System"})
+        EXPECT_TRUE(names.contains(name)) << name;
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace editor {
 namespace {
@@ -21,18 +20,6 @@ constexpr int samplePixelSize = 19;
 constexpr int sampleHeight = 56;
 constexpr int sizeListWidth = 48;
 constexpr int colorGridColumns = 8;
-
-/// The families as a page names them: a family that several foundries make is listed once, without
-/// the foundry, which no browser would know.
-QStringList pageFontNames()
-{
-    static const QRegularExpression foundry(R"( \[[^\]]*\]$)");
-    QStringList names;
-    for (QString name : platform::fontNames())
-        names << name.remove(foundry);
-    names.removeDuplicates();
-    return names;
-}
 
 QListWidget* listOf(const char* name, const QStringList& items)
 {
@@ -73,7 +60,7 @@ void makeExclusive(QCheckBox* first, QCheckBox* second)
 } // namespace
 
 TFontsMor::TFontsMor(QWidget* owner)
-    : TagDialog("Font", owner), LstFamilies(listOf("LstFamilies", pageFontNames())),
+    : TagDialog("Font", owner), LstFamilies(listOf("LstFamilies", platform::fontNames())),
       CNormal(checkBox("CNormal", " N&ormal")), CBold(checkBox("CBold", " &Bold")),
       CItalic(checkBox("CItalic", " &Italic")), CUnderline(checkBox("CUnderline", "&Underline")),
       LSize(listOf("LSize", {"1", "2", "3", "4", "5", "6", "7"})), plus(checkBox("plus", " +")),
