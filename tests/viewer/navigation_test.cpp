@@ -359,6 +359,12 @@ struct ClosingCase {
     std::function<void(support::FakeDesktop&, TForm1&, const Close&)> load;
 };
 
+/// For the test's report, which would otherwise show the case's bytes.
+void PrintTo(const ClosingCase& closing, std::ostream* out)
+{
+    *out << closing.name;
+}
+
 void typeInto(QLineEdit& field, const QString& text)
 {
     field.setText(text);
