@@ -239,12 +239,16 @@ TEST_F(PublicationWindow, CopyFilesLeavesThePublicationAsItWas)
     openGarden();
     rename("Unsaved");
 
-    desktop.inputs = {"disks\\one", "DISKS"};
-    choose(CopyFiles);
-    choose(CopyFiles);
+    // A link to a folder that is not there yet counts as the folder.
+    QFile::link(path("usb/book"), path("book/TEMP"));
+    desktop.inputs = {"disks\\one", "DISKS", "temp"};
+    for (int run = 0; run < 3; ++run)
+        choose(CopyFiles);
     EXPECT_THAT(desktop.takeMessages(),
                 ElementsAre("Your distribution files are in " + path("book/disks/one/"),
+                            "The directory exists! Try with other name or erase it.",
                             "The directory exists! Try with other name or erase it."));
+    EXPECT_FALSE(QFileInfo::exists(path("usb")));
     EXPECT_TRUE(read("book/disks/one/Garden.pub").startsWith("[NAME]\r\nUnsaved\r\n"));
     EXPECT_EQ(read("book/Garden.pub"), gardenFile);
     EXPECT_THAT(list().articles(), ElementsAre("a.htm", "b.htm"));
