@@ -164,6 +164,28 @@ TEST_F(PublicationWindow, AFileThatWasNotReadIsNotReplacedUnasked)
     EXPECT_EQ(read("late.pub"), "precious");
 }
 
+// Such as one with a byte-order mark before its first line, or with lone CRs for line ends.
+TEST_F(PublicationWindow, APublicationFromAnotherToolIsSavedWithEverySetting)
+{
+    const QByteArray own =
+        "[NAME]\r\nGarden\r\n[INTERVAL]\r\n7\r\n[GOTO]\r\nON\r\n[FIND]\r\nOFF\r\n[FONT]\r\nON\r\n"
+        "[VGA]\r\nON\r\n[HSCROLL]\r\nON\r\n[PRINT]\r\nOFF\r\n[OPEN]\r\nON\r\n[GROUP]\r\nBooks\r\n"
+        "[ICON]\r\nRoses\r\n[EXE]\r\ngarden.exe\r\n[PATH]\r\nc:\\Garden\r\n[PAGES]\r\na.htm\r\n"
+        "b.htm\r\n";
+    const QByteArray mark = "\xEF\xBB\xBF";
+    for (const QByteArray& file :
+         {mark + own, QByteArray(own).replace("\r\n", "\r"),
+          mark + QByteArray(own).replace("\r\n", "\r"), QByteArray(own).replace("\r\n", "\n")}) {
+        desktop.willChoose(write("book/Garden.pub", file));
+        choose(OpenPublication);
+        EXPECT_EQ(find<QLineEdit>("nombre").text(), "Garden");
+        EXPECT_THAT(list().articles(), ElementsAre("a.htm", "b.htm"));
+        choose(SavePublication);
+        EXPECT_EQ(read("book/Garden.pub"), own);
+        EXPECT_TRUE(desktop.takeMessages().isEmpty());
+    }
+}
+
 TEST_F(PublicationWindow, ArticlesAreEditedAndSavedInThePublicationsFolder)
 {
     write("book/a.htm", "a");
