@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include <sys/mount.h>
@@ -331,11 +333,16 @@ TEST_F(Distribution, AFailedRunLeavesTheDiskAsItFoundItButForWhatTheUserSavedMea
          "disk/Book.pub"},
     };
     write("a.htm", "<IMG SRC=\"gone.gif\">");
-    desktop.answers = {};
+    QStringList notTried;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
+        errno = 0;
         if (!row.prepare()) {
-            ADD_FAILURE() << "cannot set up " << row.what << ": " << std::strerror(errno);
+            // A container may withhold the right to mount even from root.
+            if (errno == EPERM)
+                notTried << row.what;
+            else
+                ADD_FAILURE() << "cannot set up " << row.what << ": " << std::strerror(errno);
             continue;
         }
         desktop.answers = {Answer::Ok};
@@ -360,6 +367,8 @@ TEST_F(Distribution, AFailedRunLeavesTheDiskAsItFoundItButForWhatTheUserSavedMea
             QDir(path(name)).removeRecursively();
         }
     }
+    if (!notTried.isEmpty())
+        GTEST_SKIP() << "not allowed here: " << notTried.join(", ").toStdString();
 }
 
 // The limit cuts the installer's copy short, as a full disk would.
