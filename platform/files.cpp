@@ -59,12 +59,6 @@ bool makeOneFolder(const QString& path)
     return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0;
 }
 
-bool isFolder(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 [[noreturn]] void failReading(const QString& path, const QString& reason)
 {
     throw FileError(QString("Cannot open file %1: %2").arg(path, reason));
@@ -146,7 +140,7 @@ QStringList makeFolders(const QString& folder)
         }
         if (makeOneFolder(partial)) {
             created << partial;
-        } else if (const int reason = errno; reason != EEXIST || !isFolder(partial)) {
+        } else if (const int reason = errno; reason != EEXIST || !folderExists(partial)) {
             // Another program may have made it meanwhile; then it is not ours.
             fail(reason);
         }
