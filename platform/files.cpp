@@ -38,13 +38,17 @@ bool syncToDisk(int handle)
     return ::fdatasync(handle) == 0 || errno == EINVAL;
 }
 
-[[noreturn]] void failFolder(const QString& path, int reason)
+[[noreturn]] void failFolder(const QString& path, int reason, const QString& detail = {})
 {
-    throw FileError(
-        QString("Unable to create directory: %1: %2").arg(path, qt_error_string(reason)));
+    QString message =
+        QString("Unable to create directory: %1: %2").arg(path, qt_error_string(reason));
+    if (!detail.isEmpty())
+        message += u'\n' + detail;
+    throw FileError(message);
 }
 
-/// Makes one folder, unless a test makes that fail; then `errno` tells why.
+/// Makes one folder, unless a test makes that fail; then `errno` tells why. A folder that was
+/// there already, as `EEXIST` says, was not made here.
 bool makeOneFolder(const QString& path)
 {
     errno = 0;
@@ -52,7 +56,7 @@ bool makeOneFolder(const QString& path)
         errno = injectedError(WriteStep::CreateFolder);
         return false;
     }
-    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 || errno == EEXIST;
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0;
 }
 
 [[noreturn]] void failReading(const QString& path, const QString& reason)
@@ -90,6 +94,12 @@ bool folderExists(const QString& name)
     return QFileInfo(resolvePath(name)).isDir();
 }
 
+bool isDanglingLink(const QString& name)
+{
+    const QFileInfo entry(resolvePath(name));
+    return entry.isSymLink() && !entry.exists();
+}
+
 QStringList listFolder(const QString& folder)
 {
     const QString path = resolvePath(folder);
@@ -100,12 +110,19 @@ QStringList listFolder(const QString& folder)
                                 QDir::Name | QDir::IgnoreCase);
 }
 
-QString makeFolder(const QString& folder)
+QStringList makeFolders(const QString& folder)
 {
     const QString path = resolvePath(folder);
     if (path.isEmpty())
         failFolder(shownPath(folder), ENOENT);
     QStringList created;
+    // What this call made goes again, so that a failure leaves the disk as it was.
+    const auto fail = [&](int cause, const QString& detail = {}) {
+        std::ranges::reverse(created);
+        for (const QString& made : std::as_const(created))
+            ::rmdir(QFile::encodeName(made).constData());
+        failFolder(shownPath(folder), cause, detail);
+    };
     QString partial;
     for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
         partial += u'/' + component;
@@ -114,21 +131,26 @@ QString makeFolder(const QString& folder)
         const bool exists = ::stat(QFile::encodeName(partial).constData(), &status) == 0;
         if (exists && S_ISDIR(status.st_mode))
             continue;
-        int cause = exists ? ENOTDIR : errno;
-        if (cause == ENOENT) {
-            if (makeOneFolder(partial)) {
-                created << partial;
-                continue;
-            }
-            cause = errno;
+        const int cause = exists ? ENOTDIR : errno;
+        if (cause != ENOENT)
+            fail(cause);
+        if (isDanglingLink(partial)) {
+            fail(ENOENT, QString("%1 is a link to %2, which is not there.")
+                             .arg(partial, QFileInfo(partial).symLinkTarget()));
         }
-        // What this call made goes again, so that a failure leaves the disk as it was.
-        std::ranges::reverse(created);
-        for (const QString& made : std::as_const(created))
-            ::rmdir(QFile::encodeName(made).constData());
-        failFolder(shownPath(folder), cause);
+        if (makeOneFolder(partial)) {
+            created << partial;
+        } else if (const int reason = errno; reason != EEXIST || !folderExists(partial)) {
+            // Another program may have made it meanwhile; then it is not ours.
+            fail(reason);
+        }
     }
-    return created.value(0);
+    return created;
+}
+
+QString makeFolder(const QString& folder)
+{
+    return makeFolders(folder).value(0);
 }
 
 std::unique_ptr<QFile> openForReading(const QString& name)

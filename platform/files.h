@@ -15,13 +15,19 @@ namespace platform {
 /// Whether `name` is a regular file.
 bool fileExists(const QString& name);
 bool folderExists(const QString& name);
+/// Whether `name` is a link whose target is missing. A folder made there would end up wherever the
+/// link points, such as on a disk that is mounted later.
+bool isDanglingLink(const QString& name);
 
 /// The names in a folder, sorted without regard to case; none for a folder that cannot be read.
 QStringList listFolder(const QString& folder);
 
 /// Creates the folder with its missing parents. Gives the outermost folder that it created, empty
-/// when the folder was there.
+/// when the folder was there. A folder that was there already, or that another program made
+/// meanwhile, was not created by this call; a link whose target is missing is refused.
 QString makeFolder(const QString& folder);
+/// Like `makeFolder`, but gives every folder that it created, outermost first.
+QStringList makeFolders(const QString& folder);
 
 std::unique_ptr<QFile> openForReading(const QString& name);
 QByteArray readFile(const QString& name);

@@ -6,6 +6,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/mdi.h"
+#include "shared/formats/storable_lines.h"
 #include "viewer/controls.h"
 #include "viewer/language.h"
 #include "viewer/links/page_links.h"
@@ -140,7 +141,7 @@ bool TMain::abrirPub()
 
 void TMain::readPublication(const QString& file)
 {
-    const QStringList lines = platform::readLines(file);
+    const QStringList lines = shared::readListFile(file);
     const QString folder = platform::folderPart(file);
     platform::changeFolder(folder);
     publication.PublicationFolder = folder;

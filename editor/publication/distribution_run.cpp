@@ -1,6 +1,7 @@
 #include "editor/publication/distribution_run.h"
 
 #include "editor/publication/page_scrambler.h"
+#include "platform/created_entries.h"
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -9,7 +10,7 @@
 #include "shared/link_scan.h"
 #include "shared/utilities.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ constexpr auto imageLibrary = "Ilib31ht.dll";
 constexpr auto helpPage = "help.htm";
 constexpr auto logoPicture = "logo.bmp";
 constexpr auto copyFailure = "Copy files failure";
+constexpr auto folderExistsText = "The directory exists! Try with other name or erase it.";
 
 bool isAmong(const QString& name, const QStringList& names)
 {
@@ -76,12 +78,17 @@ void DistributionRun::run()
     const QStringList pubLines = shared::creaSet(withScrambledPages(m_publication));
     shared::setupListLines(setupSettings(m_publication));
 
-    m_createdFolder = platform::makeFolder(m_targetFolder);
+    // The folder may have come into being since it was asked for, as a disk that a link leads to
+    // and that is mounted meanwhile: the run writes only into a folder that it made itself.
+    if (!m_created.makeFolder(m_targetFolder)) {
+        tell(MessageKind::Error, folderExistsText);
+        return;
+    }
     try {
         if (!build(pubLines) && m_stoppedByError)
-            removeCreatedFolder();
+            m_created.removeAll();
     } catch (const platform::Error&) {
-        removeCreatedFolder();
+        m_created.removeAll();
         throw;
     }
 }
@@ -91,7 +98,7 @@ bool DistributionRun::build(const QStringList& pubLines)
     collectFiles();
     if (DistAborted)
         return false;
-    platform::writeLines(m_targetFolder + m_pubName, pubLines);
+    writeNewFile(m_pubName, [&](const QString& target) { platform::writeLines(target, pubLines); });
 
     if (!copyProgramFile(viewerProgram, shared::distributedViewerName)) {
         tell(MessageKind::Error, "The file \"QXViewer.EXE\" is missing");
@@ -104,12 +111,6 @@ bool DistributionRun::build(const QStringList& pubLines)
     writeSetupIni();
     tell(MessageKind::Information, "Your distribution files are in " + m_targetFolder);
     return true;
-}
-
-void DistributionRun::removeCreatedFolder() const
-{
-    if (!m_createdFolder.isEmpty())
-        QDir(m_createdFolder).removeRecursively();
 }
 
 void DistributionRun::collectFiles()
@@ -205,18 +206,19 @@ bool DistributionRun::copyOutputFile(const OutputFile& file)
     const QString target = platform::resolvePath(m_targetFolder + file.targetName());
     // Such as a file in a subfolder: the distribution has no subfolders.
     const bool hasNoPlace =
-        leavesFolder(file.entry) || !platform::folderExists(platform::folderPart(target)) ||
-        platform::fileExists(target) ||
+        leavesFolder(file.entry) || platform::folderPart(target) != m_targetFolder ||
+        isTaken(target) ||
         isAmong(platform::fileNamePart(target), {imageLibrary, shared::setupListName});
     if (hasNoPlace)
         return false;
-    if (file.scrambled) {
-        encArchi(source, target);
-        return true;
-    }
-    if (!shared::FileAvailable(source))
+    if (!file.scrambled && !shared::FileAvailable(source))
         return false;
-    platform::copyFile(source, target);
+    writeNewFile(platform::fileNamePart(target), [&](const QString& path) {
+        if (file.scrambled)
+            encArchi(source, path);
+        else
+            platform::copyFile(source, path);
+    });
     return true;
 }
 
@@ -232,7 +234,26 @@ void DistributionRun::writeSetupIni()
         if (!isAmong(name, {"instalar.exe", shared::distributedViewerName, imageLibrary}))
             list.SetupLines.push_back({platform::asciiUpper(name)});
     }
-    platform::writeLines(m_targetFolder + shared::setupListName, shared::setupListLines(list));
+    const QStringList lines = shared::setupListLines(list);
+    writeNewFile(shared::setupListName,
+                 [&](const QString& target) { platform::writeLines(target, lines); });
+}
+
+bool DistributionRun::isTaken(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+void DistributionRun::writeNewFile(const QString& name,
+                                   const std::function<void(const QString&)>& write)
+{
+    // Only a file that somebody put there while the run went on can be in the way; it stays.
+    const QString target = platform::resolvePath(m_targetFolder + name);
+    if (isTaken(target))
+        throw platform::FileError(QString("Cannot create file %1: File exists").arg(target));
+    write(target);
+    m_created.addFile(target);
 }
 
 QString DistributionRun::sourcePath(const QString& entry) const
@@ -240,13 +261,13 @@ QString DistributionRun::sourcePath(const QString& entry) const
     return platform::resolvePath(platform::isAbsoluteName(entry) ? entry : m_sourceFolder + entry);
 }
 
-bool DistributionRun::copyProgramFile(const QString& name, const QString& targetName) const
+bool DistributionRun::copyProgramFile(const QString& name, const QString& targetName)
 {
     const QString source = platform::programFolder() + name;
     if (!shared::FileAvailable(source))
         return false;
     // The installer starts as a program, whatever the bits of the file it was copied from.
-    platform::copyProgram(source, m_targetFolder + targetName);
+    writeNewFile(targetName, [&](const QString& target) { platform::copyProgram(source, target); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/created_entries.h"
 #include "platform/desktop.h"
 #include "shared/formats/publication_file.h"
 
@@ -22,8 +23,9 @@ public:
                     Listener listener);
 
     /// Ends with a message unless it is cancelled. A file that cannot be read or written stops the
-    /// run and takes away the folders that it made. Throws `platform::Error` when the folder or a
-    /// file other than a page or a linked file cannot be written.
+    /// run and takes away the files that it wrote and then the folders that it made, as far as
+    /// they are empty. Throws `platform::Error` when the folder or a file other than a page or a
+    /// linked file cannot be written.
     void run();
 
 private:
@@ -37,16 +39,19 @@ private:
 
     /// Whether the distribution is complete.
     bool build(const QStringList& pubLines);
-    void removeCreatedFolder() const;
     void collectFiles();
     void addLinkedFiles(const QString& page);
     void addEntry(const QString& entry, bool isArticle = false);
     bool copySalidaFiles();
     bool copyOutputFile(const OutputFile& file);
     void writeSetupIni();
+    /// Whether anything has that name, a link whose target is missing too.
+    static bool isTaken(const QString& path);
+    /// Has `write` create the file `name` in the distribution folder, where nothing may be yet.
+    void writeNewFile(const QString& name, const std::function<void(const QString&)>& write);
 
     QString sourcePath(const QString& entry) const;
-    bool copyProgramFile(const QString& name, const QString& targetName) const;
+    bool copyProgramFile(const QString& name, const QString& targetName);
     void tell(platform::MessageKind kind, const QString& text) const;
 
     shared::Publication m_publication;
@@ -58,8 +63,8 @@ private:
     /// The output list: each source file once, by its path and whether its entry leaves the folder.
     QMap<std::pair<QString, bool>, OutputFile> salida;
     bool DistAborted = false;
-    /// The outermost folder that the run made.
-    QString m_createdFolder;
+    /// What the run put on the disk.
+    platform::CreatedEntries m_created;
     /// A file could not be read or written.
     bool m_stoppedByError = false;
 };

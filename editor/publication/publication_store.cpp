@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "shared/formats/storable_lines.h"
 
 namespace editor {
 namespace {
@@ -32,7 +33,7 @@ std::optional<shared::Publication> PublicationStore::open()
     m_caption = platform::fileNamePart(name);
     PubAskOverwrite = true;
     try {
-        const QStringList lines = platform::readLines(name);
+        const QStringList lines = shared::readListFile(name);
         m_folder = platform::folderPart(name);
         PubAskOverwrite = !platform::sameFile(name, m_saveName);
         return shared::readPublicationForEditor(lines);

@@ -152,7 +152,7 @@ void Tcompilar::Encrypt()
     if (!name)
         return;
     const QString folder = m_store.PubFolder() + *name;
-    if (platform::folderExists(folder)) {
+    if (platform::folderExists(folder) || platform::isDanglingLink(folder)) {
         platform::showError("The directory exists! Try with other name or erase it.");
         return;
     }

@@ -174,10 +174,9 @@ SetupList readSetupList(const QStringList& lines, SetupDialect dialect)
 
 SetupList readSetupList(const QByteArray& bytes, SetupDialect dialect)
 {
-    const QString text = platform::decodeText(bytes);
-    const QStringList lines = platform::splitLines(text);
+    const QStringList lines = readListLines(bytes);
     // Every line of a list ends with its line end, the last one too.
-    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+    if (!lines.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
         throw BadSetupList(lines.back(), "has no line end, so the list is cut short");
     return readSetupList(lines, dialect);
 }

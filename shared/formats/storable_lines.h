@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringList>
 
 namespace shared {
@@ -7,5 +8,11 @@ namespace shared {
 /// Throws `platform::Error` for a line that would not be read back from a list file as it is:
 /// one with a line break in it or with a character outside the code page.
 void requireStorable(const QStringList& lines);
+
+/// The lines of a list file, also of one that another tool wrote: a UTF-8 byte-order mark at its
+/// start is no part of the first line, and CR LF, LF and CR alone each end a line.
+QStringList readListLines(QByteArrayView bytes);
+/// The lines of the list file `name`. Throws `platform::FileError` when it cannot be read.
+QStringList readListFile(const QString& name);
 
 } // namespace shared

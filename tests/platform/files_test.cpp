@@ -133,6 +133,35 @@ TEST_F(Files, AFolderThatCannotBeMadeLeavesNoneOfItsParents)
     }
 }
 
+// Such as a folder on a removable disk that is not mounted: a folder made through the link would
+// land on that disk once it is.
+TEST_F(Files, ALinkWhoseTargetIsMissingIsNoFolderAndIsNotMadeThrough)
+{
+    QFile::link(path("disk/book"), path("TEMP"));
+    QDir().mkdir(path("real"));
+    QFile::link(path("real"), path("linked"));
+    const QString link =
+        path("TEMP") + " is a link to " + path("disk/book") + ", which is not there.";
+    for (const QString folder : {"TEMP", "TEMP/sub"}) {
+        try {
+            makeFolder(folder);
+            ADD_FAILURE() << folder.toStdString();
+        } catch (const FileError& error) {
+            EXPECT_EQ(QString(error.what()), "Unable to create directory: " + path(folder) +
+                                                 ": No such file or directory\n" + link);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("disk")));
+    EXPECT_TRUE(isDanglingLink("temp"));
+    EXPECT_FALSE(isDanglingLink("linked"));
+
+    // A link to a folder leads to a folder that was there: this call made nothing of it.
+    EXPECT_EQ(makeFolder("linked"), "");
+    EXPECT_EQ(makeFolders("linked/new/deeper"),
+              QStringList({path("linked/new"), path("linked/new/deeper")}));
+    EXPECT_TRUE(folderExists("real/new/deeper"));
+}
+
 TEST_F(Files, PipesFoldersAndReadOnlyTargetsAreRefused)
 {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);

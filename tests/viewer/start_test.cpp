@@ -27,6 +27,21 @@ TEST_F(Start, APublicationOfFewerThanTwoPagesIsNotShown)
     }
 }
 
+TEST_F(Start, APublicationFromAnotherToolReadsAsItsOwn)
+{
+    writePublication({"One", "Two"}, "[GOTO]|on");
+    const QByteArray own = read("Book.PUB");
+    for (const QByteArray& file : {"\xEF\xBB\xBF" + own, QByteArray(own).replace("\r\n", "\r"),
+                                   "\xEF\xBB\xBF" + QByteArray(own).replace("\r\n", "\n")}) {
+        write("Book.PUB", file);
+        ASSERT_TRUE(main.FormCreate());
+        EXPECT_EQ(main.windowTitle(), "Book");
+        EXPECT_TRUE(main.publication.ShowGotoPage);
+        EXPECT_EQ(main.publication.PageList, QStringList({"p1.htm", "p2.htm"}));
+        main.publication = {};
+    }
+}
+
 TEST_F(Start, WithoutASinglePublicationTheReaderChoosesOne)
 {
     writePublication({"One", "Two"}, {}, Pages::Plain, "books/");

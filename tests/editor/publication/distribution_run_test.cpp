@@ -7,6 +7,14 @@
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QDirIterator>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 namespace editor {
 namespace {
@@ -36,6 +44,43 @@ protected:
                 .run();
         });
         return desktop.takeMessages();
+    }
+
+    /// Like `run`, for the publication file `pubFile`; `whileAsked` runs while a question is up.
+    QStringList runFrom(const QString& pubFile, const QStringList& articles, const QString& folder,
+                        const std::function<void()>& whileAsked)
+    {
+        platform::reportingErrors([&] {
+            DistributionRun({settings, articles}, path(pubFile), path(folder),
+                            {[&](const auto& message) {
+                                 if (message.buttons != platform::Buttons::Ok && whileAsked)
+                                     whileAsked();
+                                 return desktop.messageBox(message);
+                             },
+                             [](const QString&) {}})
+                .run();
+        });
+        return desktop.takeMessages();
+    }
+
+    /// Every entry of the work folder, a link as a link: its path, and its bytes or what it is.
+    std::map<QString, QByteArray> disk() const
+    {
+        std::map<QString, QByteArray> entries;
+        QDirIterator walk(path(),
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QFileInfo entry(walk.next());
+            const QString name = QDir(path()).relativeFilePath(entry.filePath());
+            if (entry.isSymLink())
+                entries[name] = "link to " + entry.symLinkTarget().toUtf8();
+            else if (entry.isDir())
+                entries[name] = "folder";
+            else
+                entries[name] = read(name);
+        }
+        return entries;
     }
 
     QString output() const { return platform::listFolder(path("out")).join(u' '); }
@@ -211,6 +256,136 @@ TEST_F(Distribution, AFailedWriteNamesTheFileAndItsCauseAndTakesAwayWhatTheRunMa
     run({"a.htm"}, "there/out");
     EXPECT_EQ(platform::listFolder("there"), QStringList());
     EXPECT_EQ(read("a.gif"), "picture");
+}
+
+// The disk is the same after a failed run but for what the user saved meanwhile: the run keeps
+// every file that was there and takes away every one that it wrote.
+TEST_F(Distribution, AFailedRunLeavesTheDiskAsItFoundItButForWhatTheUserSavedMeanwhile)
+{
+    const auto cannot = [&](const QString& name, const QString& cause) {
+        return "Cannot create file " + path(name) + ": " + cause;
+    };
+    const QString link = " is a link to " + path("disk/book") + ", which is not there.";
+    const QString gone = "Missing file: gone.gif in a.htm";
+    const QString unreadable =
+        failure + "\nCannot open file " + path("lost.htm") + ": No such file or directory";
+    const QByteArray picture(40000, 'p');
+    struct Case {
+        const char* what;
+        std::function<bool()> prepare;
+        QStringList articles;
+        QString folder;
+        /// Saved by the user while a question is up.
+        QStringList saved;
+        QStringList messages;
+        QString pubFile = "Book.pub";
+    };
+    const Case cases[] = {
+        {"a file saved beside and into the folders that the run makes",
+         [] { return true; },
+         {"a.htm", "lost.htm"},
+         "made/out",
+         {"made/notes.txt", "made/out/mine.txt"},
+         {gone, "Missing file:  in lost.htm", unreadable, failure}},
+        {"a file saved under a name that the run writes",
+         [] { return true; },
+         {"a.htm"},
+         "out",
+         {"out/Book.pub"},
+         {gone, cannot("out/Book.pub", "File exists")}},
+        {"a link to a folder on a disk that is not mounted",
+         [&] { return QFile::link(path("disk/book"), path("TEMP")); },
+         {"a.htm"},
+         "TEMP",
+         {},
+         {"Unable to create directory: " + path("TEMP") + ": No such file or directory\n" +
+          path("TEMP") + link}},
+        {"a link to a folder on a disk mounted since the name was typed",
+         [&] {
+             write("disk/book/old.hte", "the disk's");
+             return QFile::link(path("disk/book"), path("TEMP"));
+         },
+         {"a.htm"},
+         "TEMP",
+         {},
+         {"The directory exists! Try with other name or erase it."}},
+        {"a file in the way of a folder",
+         [&] { return !write("made", "a file").isEmpty(); },
+         {"a.htm"},
+         "made/out",
+         {},
+         {"Unable to create directory: " + path("made/out") + ": Not a directory"}},
+        {"a full disk",
+         [&] {
+             QDir().mkdir(path("disk"));
+             if (::mount("tmpfs", qPrintable(path("disk")), "tmpfs", 0, "size=64k") != 0)
+                 return false;
+             write("disk/Book.pub", "the author's");
+             write("disk/a.htm", "<IMG SRC=\"big.gif\">");
+             write("disk/big.gif", picture);
+             return true;
+         },
+         {"a.htm"},
+         "disk/out",
+         {},
+         {"File big.gifcopy error\n" + cannot("disk/out/big.gif", "No space left on device"),
+          failure},
+         "disk/Book.pub"},
+    };
+    write("a.htm", "<IMG SRC=\"gone.gif\">");
+    QStringList notTried;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        errno = 0;
+        if (!row.prepare()) {
+            // A container may withhold the right to mount even from root.
+            if (errno == EPERM)
+                notTried << row.what;
+            else
+                ADD_FAILURE() << "cannot set up " << row.what << ": " << std::strerror(errno);
+            continue;
+        }
+        desktop.answers = {Answer::Ok};
+        const auto before = disk();
+        const QStringList messages = runFrom(row.pubFile, row.articles, row.folder, [&] {
+            for (const QString& name : row.saved)
+                write(name, "the user's");
+        });
+        EXPECT_EQ(messages, row.messages);
+        auto expected = before;
+        for (const QString& name : row.saved) {
+            for (QString folder = platform::folderPart(name); !folder.isEmpty();
+                 folder = platform::folderPart(folder.chopped(1)))
+                expected[folder.chopped(1)] = "folder";
+            expected[name] = "the user's";
+        }
+        EXPECT_EQ(disk(), expected);
+
+        ::umount2(qPrintable(path("disk")), MNT_DETACH);
+        for (const char* name : {"TEMP", "made", "out", "disk"}) {
+            QFile::remove(path(name));
+            QDir(path(name)).removeRecursively();
+        }
+    }
+    if (!notTried.isEmpty())
+        GTEST_SKIP() << "not allowed here: " << notTried.join(", ").toStdString();
+}
+
+// The limit cuts the installer's copy short, as a full disk would.
+TEST_F(Distribution, AFileTooLargeForTheSystemsLimitLeavesNothingBehind)
+{
+    write("a.htm", "");
+    write(viewer, QByteArray(5000, 'v'));
+    const auto before = disk();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{4096, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QStringList messages = runFrom("Book.pub", {"a.htm"}, "out", {});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THAT(messages,
+                ElementsAre("Cannot create file " + path("out/setup.exe") + ": File too large"));
+    EXPECT_EQ(disk(), before);
 }
 
 } // namespace

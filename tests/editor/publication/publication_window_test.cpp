@@ -164,6 +164,28 @@ TEST_F(PublicationWindow, AFileThatWasNotReadIsNotReplacedUnasked)
     EXPECT_EQ(read("late.pub"), "precious");
 }
 
+// Such as one with a byte-order mark before its first line, or with lone CRs for line ends.
+TEST_F(PublicationWindow, APublicationFromAnotherToolIsSavedWithEverySetting)
+{
+    const QByteArray own =
+        "[NAME]\r\nGarden\r\n[INTERVAL]\r\n7\r\n[GOTO]\r\nON\r\n[FIND]\r\nOFF\r\n[FONT]\r\nON\r\n"
+        "[VGA]\r\nON\r\n[HSCROLL]\r\nON\r\n[PRINT]\r\nOFF\r\n[OPEN]\r\nON\r\n[GROUP]\r\nBooks\r\n"
+        "[ICON]\r\nRoses\r\n[EXE]\r\ngarden.exe\r\n[PATH]\r\nc:\\Garden\r\n[PAGES]\r\na.htm\r\n"
+        "b.htm\r\n";
+    const QByteArray mark = "\xEF\xBB\xBF";
+    for (const QByteArray& file :
+         {mark + own, QByteArray(own).replace("\r\n", "\r"),
+          mark + QByteArray(own).replace("\r\n", "\r"), QByteArray(own).replace("\r\n", "\n")}) {
+        desktop.willChoose(write("book/Garden.pub", file));
+        choose(OpenPublication);
+        EXPECT_EQ(find<QLineEdit>("nombre").text(), "Garden");
+        EXPECT_THAT(list().articles(), ElementsAre("a.htm", "b.htm"));
+        choose(SavePublication);
+        EXPECT_EQ(read("book/Garden.pub"), own);
+        EXPECT_TRUE(desktop.takeMessages().isEmpty());
+    }
+}
+
 TEST_F(PublicationWindow, ArticlesAreEditedAndSavedInThePublicationsFolder)
 {
     write("book/a.htm", "a");
@@ -239,12 +261,16 @@ TEST_F(PublicationWindow, CopyFilesLeavesThePublicationAsItWas)
     openGarden();
     rename("Unsaved");
 
-    desktop.inputs = {"disks\\one", "DISKS"};
-    choose(CopyFiles);
-    choose(CopyFiles);
+    // A link to a folder that is not there yet counts as the folder.
+    QFile::link(path("usb/book"), path("book/TEMP"));
+    desktop.inputs = {"disks\\one", "DISKS", "temp"};
+    for (int run = 0; run < 3; ++run)
+        choose(CopyFiles);
     EXPECT_THAT(desktop.takeMessages(),
                 ElementsAre("Your distribution files are in " + path("book/disks/one/"),
+                            "The directory exists! Try with other name or erase it.",
                             "The directory exists! Try with other name or erase it."));
+    EXPECT_FALSE(QFileInfo::exists(path("usb")));
     EXPECT_TRUE(read("book/disks/one/Garden.pub").startsWith("[NAME]\r\nUnsaved\r\n"));
     EXPECT_EQ(read("book/Garden.pub"), gardenFile);
     EXPECT_THAT(list().articles(), ElementsAre("a.htm", "b.htm"));

@@ -42,6 +42,7 @@ TEST(PublicationFile, RefusesTextsThatTheFileCannotHold)
 {
     EXPECT_THROW(creaSet({{{Name, "Ωmega"}}, {}}), platform::Error);
     EXPECT_THROW(creaSet({{}, {"two\nlines.htm"}}), platform::Error);
+    EXPECT_THROW(creaSet({{{Path, "c:\\a\rb"}}, {}}), platform::Error);
 }
 
 TEST(PublicationFile, AnOptionIsOnUnlessItReadsOff)

@@ -70,6 +70,21 @@ TEST(SetupList, RefusesBadLists)
     EXPECT_NO_THROW(read("[exe]|Setup.EXE", Full));
 }
 
+TEST(SetupList, AListFromAnotherToolReadsAsItsOwn)
+{
+    const QByteArray own = "Ilib31ht.dll\r\nBOOK.PUB\r\n[SIZE]\r\n12\r\n[EXE]\r\ngarden.exe\r\n";
+    const SetupList expected = readSetupList(own, Reduced);
+    ASSERT_EQ(expected.SetupLines.front(), SetupFile{"Ilib31ht.dll"});
+    for (const QByteArray& file : {"\xEF\xBB\xBF" + own, QByteArray(own).replace("\r\n", "\r"),
+                                   QByteArray(own).replace("\r\n", "\n")})
+        EXPECT_EQ(readSetupList(file, Reduced), expected) << file.toStdString();
+    // A mark anywhere else is part of a name.
+    EXPECT_EQ(readSetupList("\xEF\xBB\xBF" + own.sliced(1), Reduced).SetupLines.front().name,
+              "lib31ht.dll");
+    EXPECT_EQ(readSetupList("a\r\n\xEF\xBB\xBF" + own, Reduced).SetupLines.at(1).name,
+              platform::decodeText("\xEF\xBB\xBFIlib31ht.dll"));
+}
+
 TEST(SetupList, WritesOnlyWhatItsReaderTakes)
 {
     const QString text = "a.hte|b, c.gif|[SIZE]|12|[GROUP]|G|[ICON]|I|[EXE]|e.exe|[PATH]|c:\\p";
