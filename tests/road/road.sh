@@ -75,10 +75,14 @@ has_window() { window_named "$1"; }
 closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # window_id TITLE: the id of that window, which must be there. A search can miss a window while
-# another one closes, so it is asked again.
+# another one closes, so it is asked until it finds it.
 window_id() {
-    wait_until "the window \"$1\"" has_window "$1"
-    window_named "$1" || fail "lost the window \"$1\""
+    local id deadline=$((SECONDS + timeout))
+    until id=$(window_named "$1"); do
+        ((SECONDS < deadline)) || fail "gave up waiting for the window \"$1\""
+        sleep 0.05
+    done
+    echo "$id"
 }
 focused_is() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) =~ ^($1)$ ]]; }
 
