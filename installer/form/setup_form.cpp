@@ -34,7 +34,10 @@ std::optional<shared::SetupList> loadList(const Variant& variant)
     std::optional<shared::SetupList> list;
     platform::reportingErrors([&] {
         using enum shared::SetupDialect;
-        list = shared::readSetupList(platform::readFile(file), variant.isKit() ? Full : Reduced);
+        const shared::SetupDialect dialect = variant.isKit() ? Full : Reduced;
+        shared::SetupList read = shared::readSetupList(platform::readFile(file), dialect);
+        shared::requireInstallable(read, dialect);
+        list = std::move(read);
     });
     return list;
 }
@@ -109,23 +112,21 @@ void Tinstala::InstalaClick()
 {
     if (!m_list)
         return;
-    const Installation job(m_variant, *m_list, Panel1->Edit1->text());
+    m_job = std::make_unique<Installation>(m_variant, *m_list, Panel1->Edit1->text());
     Panel1->copiando->reset(m_list->NeededSpace);
     Panel1->showStatus({});
     setRunning(true);
     attempt([&] {
-        job.prepare();
-        copyFiles(job);
-        if (m_variant.isKit()) {
-            m_waiting = job;
+        m_job->prepare();
+        copyFiles();
+        if (m_variant.isKit())
             Timer2->start();
-        } else {
-            finish(job);
-        }
+        else
+            finish();
     });
 }
 
-void Tinstala::copyFiles(const Installation& job)
+void Tinstala::copyFiles()
 {
     Panel1->showStatus(m_variant.text(text::PleaseWait));
     const platform::BusyCursor hourglass;
@@ -140,7 +141,7 @@ void Tinstala::copyFiles(const Installation& job)
         QCoreApplication::processEvents();
         return CancelPending;
     };
-    job.CopiaArchivos({showFile, showProgress, cancelled});
+    m_job->CopiaArchivos({showFile, showProgress, cancelled});
     platform::beep();
     Panel1->copiando->showComplete();
 }
@@ -149,13 +150,19 @@ void Tinstala::Timer2Timer()
 {
     Timer2->stop();
     Panel1->copiando->hide();
-    if (const auto job = std::exchange(m_waiting, std::nullopt))
-        attempt([&] { finish(*job); });
+    if (!m_job)
+        return;
+    attempt([&] {
+        if (CancelPending)
+            m_job->cancel();
+        finish();
+    });
 }
 
-void Tinstala::finish(const Installation& job)
+void Tinstala::finish()
 {
-    job.createGroup();
+    m_job->createGroup();
+    m_job.reset();
     m_running = false;
     Panel1->showStatus(m_variant.text(text::Success));
     Panel1->ButCerrar->setText(m_variant.text(text::Exit));
@@ -179,6 +186,9 @@ void Tinstala::cerrar()
     CancelPending = true;
     platform::beep();
     Panel1->showStatus(m_variant.text(text::Cancelling));
+    // In the pause before the menu entries nothing more is written: the run ends at once.
+    if (Timer2->isActive())
+        Timer2Timer();
 }
 
 void Tinstala::attempt(const std::function<void()>& step)
@@ -186,6 +196,7 @@ void Tinstala::attempt(const std::function<void()>& step)
     try {
         step();
     } catch (const Failure& failure) {
+        m_job.reset();
         Panel1->copiando->hide();
         Panel1->showStatus(failure.what(), causeColor);
         for (const platform::Message& box : failure.boxes)

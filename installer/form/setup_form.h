@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -33,9 +34,9 @@ private:
     QTimer* createTimer(const char* name, int milliseconds, void (Tinstala::*handler)());
 
     void InstalaClick();
-    void copyFiles(const Installation& job);
+    void copyFiles();
     void Timer2Timer();
-    void finish(const Installation& job);
+    void finish();
     void Timer1Timer();
     /// Exit, or during a run the request to cancel it.
     void cerrar();
@@ -46,8 +47,8 @@ private:
 
     Variant m_variant;
     std::optional<shared::SetupList> m_list;
-    /// The run that waits for `Timer2`.
-    std::optional<Installation> m_waiting;
+    /// The run under way; it is undone when it goes before it has finished.
+    std::unique_ptr<Installation> m_job;
     bool m_running = false;
     bool CancelPending = false;
 

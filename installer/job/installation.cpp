@@ -8,7 +8,9 @@
 #include "platform/install/program_manager.h"
 #include "shared/utilities.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -20,6 +22,9 @@ using shared::SetupFile;
 using shared::SetupLocation;
 
 constexpr auto iconFileName = "icon.ico";
+/// What the kit's build writes beside the packed files: for each file the SHA-256 of its expanded
+/// bytes, then two blanks and its name.
+constexpr auto checksumListName = "SHA256SUMS";
 
 struct Item {
     QString program;
@@ -58,7 +63,7 @@ Installation::Installation(Variant variant, shared::SetupList list, const QStrin
 {
 }
 
-void Installation::prepare() const
+void Installation::prepare()
 {
     checkTarget();
     if (m_variant.isKit()) {
@@ -66,6 +71,9 @@ void Installation::prepare() const
         checkFreeSpace();
     }
     checkSources();
+    if (m_variant.isKit())
+        readChecksums();
+    checkNames();
     createPath(TargetFolder);
 }
 
@@ -115,7 +123,34 @@ void Installation::checkSources() const
     }
 }
 
-void Installation::createPath(const QString& folder) const
+void Installation::checkNames() const
+{
+    try {
+        for (const auto& [source, file] : files())
+            platform::StagedFiles::checkTarget(folderOf(file.location) + file.name);
+    } catch (const platform::Error& error) {
+        throw failedBecause(error.what());
+    }
+}
+
+void Installation::readChecksums()
+{
+    const QString list = SourceFolder + checksumListName;
+    if (!platform::fileExists(list))
+        return;
+    static const QRegularExpression line(R"(^([0-9a-fA-F]{64}) [ *](.+)$)");
+    m_checksums.emplace();
+    try {
+        for (const QString& text : platform::readLines(list)) {
+            if (const auto match = line.match(text); match.hasMatch())
+                m_checksums->insert(match.captured(2).toUpper(), match.captured(1).toLatin1());
+        }
+    } catch (const platform::Error& error) {
+        throw failedBecause(error.what());
+    }
+}
+
+void Installation::createPath(const QString& folder)
 {
     if (platform::folderExists(folder)) {
         const QString question =
@@ -125,40 +160,49 @@ void Installation::createPath(const QString& folder) const
             throw targetRefused();
     }
     try {
-        platform::makeFolder(folder);
+        m_files.makeFolder(folder);
     } catch (const platform::Error& error) {
         throw failedAfter(warningBox(error.what()));
     }
 }
 
-void Installation::CopiaArchivos(const CopyProgress& progress) const
+std::vector<std::pair<QString, SetupFile>> Installation::files() const
 {
-    qint64 copied = 0;
-    const auto install = [&](const QString& sourceName, const SetupFile& file) {
-        progress.fileStarts(file.name);
-        installFile(SourceFolder + sourceName, file);
-        copied += QFileInfo(platform::resolvePath(folderOf(file.location) + file.name)).size();
-        progress.fileEnds(copied);
-        if (progress.cancelled())
-            throw failedAfter(warning(text::Cancelled));
-    };
-
+    std::vector<std::pair<QString, SetupFile>> files;
     for (const SetupFile& file : m_list.SetupLines)
-        install(file.name, file);
+        files.emplace_back(file.name, file);
     if (!m_variant.isKit()) {
         for (const Item& viewer : itemsOf(m_list))
-            install(shared::distributedViewerName, {viewer.program});
+            files.emplace_back(shared::distributedViewerName, SetupFile{viewer.program});
+    }
+    return files;
+}
+
+void Installation::CopiaArchivos(const CopyProgress& progress)
+{
+    qint64 copied = 0;
+    for (const auto& [sourceName, file] : files()) {
+        progress.fileStarts(file.name);
+        copied += installFile(SourceFolder + sourceName, file);
+        progress.fileEnds(copied);
+        if (progress.cancelled())
+            cancel();
     }
 }
 
-void Installation::installFile(const QString& source, const SetupFile& file) const
+void Installation::cancel()
+{
+    m_files.undo();
+    throw failedAfter(warning(text::Cancelled));
+}
+
+qint64 Installation::installFile(const QString& source, const SetupFile& file)
 {
     const QString target = folderOf(file.location) + file.name;
     try {
         if (m_variant.isKit())
-            ExpandFile(source, target, isProgram(file.name));
-        else
-            CopyFile(source, target, isProgram(file.name));
+            return ExpandFile(source, target, isProgram(file.name));
+        return CopyFile(source, target, isProgram(file.name));
     } catch (const Failure&) {
         throw;
     } catch (const std::exception& error) {
@@ -172,7 +216,7 @@ QString Installation::sourceFile(const QString& source) const
     return m_variant.isKit() ? source.chopped(1) + u'_' : source;
 }
 
-void Installation::ExpandFile(const QString& source, const QString& target, bool program) const
+qint64 Installation::ExpandFile(const QString& source, const QString& target, bool program)
 {
     const QString packed = sourceFile(source);
     if (!shared::FileAvailable(packed))
@@ -183,33 +227,50 @@ void Installation::ExpandFile(const QString& source, const QString& target, bool
     } catch (const platform::Error& error) {
         throw failedBecause(platform::resolvePath(packed) + ": " + error.what());
     }
+    checkSum(packed, platform::fileNamePart(target), bytes);
     try {
-        platform::makeFolder(platform::folderPart(target));
-        platform::FileWriter writer(target);
-        writer.write(bytes);
-        if (program)
-            writer.makeExecutable();
-        writer.commit();
+        return m_files.write(target, bytes, program);
     } catch (const platform::Error& error) {
         throw failedBecause(error.what());
     }
 }
 
-void Installation::CopyFile(const QString& source, const QString& target, bool program) const
+void Installation::checkSum(const QString& packed, const QString& name,
+                            const QByteArray& bytes) const
+{
+    if (!m_checksums)
+        return;
+    const QByteArray recorded = m_checksums->value(name.toUpper()).toLower();
+    const QString shown = platform::resolvePath(packed);
+    if (recorded.isEmpty())
+        throw failedBecause(
+            QString("%1: %2 holds no checksum for this file").arg(shown, checksumListName));
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != recorded)
+        throw failedBecause(
+            QString("%1: The file does not match its checksum in %2").arg(shown, checksumListName));
+}
+
+qint64 Installation::CopyFile(const QString& source, const QString& target, bool program)
 {
     if (!shared::FileAvailable(source))
         throw faltaArchivo(source);
-    if (program)
-        platform::copyProgram(source, target);
-    else
-        platform::copyFile(source, target);
+    const bool executable =
+        program || QFileInfo(platform::resolvePath(source)).permission(QFile::ExeOwner);
+    return m_files.copy(source, target, executable);
 }
 
-void Installation::createGroup() const
+void Installation::createGroup()
 {
+    try {
+        m_files.install();
+    } catch (const platform::Error& error) {
+        throw failedBecause(error.what());
+    }
     const std::vector<Item> items = itemsOf(m_list);
-    if (items.empty())
+    if (items.empty()) {
+        m_files.keep();
         return;
+    }
     const QString iconFile = SourceFolder + iconFileName;
     platform::ProgramManager DdeClient;
     try {
@@ -222,10 +283,12 @@ void Installation::createGroup() const
             DdeClient.execute(platform::programManagerCommand("AddItem", arguments));
         }
     } catch (const platform::Error& error) {
-        // A group without its items would stay in the menu.
+        // A group without its items would stay in the menu, and items without their files.
         DdeClient.undo();
+        m_files.undo();
         throw failedAfter(warningBox(error.what()), error.what());
     }
+    m_files.keep();
 }
 
 QString Installation::folderOf(SetupLocation location) const

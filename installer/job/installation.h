@@ -3,7 +3,10 @@
 #include "installer/variant.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
+#include "platform/install/staged_files.h"
 #include "shared/formats/setup_list.h"
+
+#include <QMap>
 
 #include <functional>
 #include <vector>
@@ -29,17 +32,22 @@ struct CopyProgress {
 };
 
 /// One run of an installer, from the running program's folder. Its three steps are called in this
-/// order, and each throws `Failure`. A file is replaced whole or left as it was.
+/// order, and each throws `Failure`. The files take their places only together with the menu
+/// entries: a run that fails or is cancelled, at any step, leaves the disk and the menu as it
+/// found them.
 class Installation {
 public:
     Installation(Variant variant, shared::SetupList list, const QString& typedPath);
 
-    /// Tests the target folder and the free space, asks about a folder that exists, and creates it.
-    void prepare() const;
-    /// Expands or copies the files.
-    void CopiaArchivos(const CopyProgress& progress) const;
-    /// Puts the group and its items into the application menu.
-    void createGroup() const;
+    /// Tests the target folder, the names, the sources and the free space, asks about a folder
+    /// that exists, and creates it.
+    void prepare();
+    /// Expands or copies the files, still under their hidden names.
+    void CopiaArchivos(const CopyProgress& progress);
+    /// Puts the files in place and the group and its items into the application menu.
+    void createGroup();
+    /// Undoes the run.
+    [[noreturn]] void cancel();
 
 private:
     void checkTarget() const;
@@ -47,13 +55,20 @@ private:
     void checkFreeSpace() const;
     /// Every source is there before anything is written.
     void checkSources() const;
-    void createPath(const QString& folder) const;
+    /// Every name can be written.
+    void checkNames() const;
+    void readChecksums();
+    void createPath(const QString& folder);
 
-    void installFile(const QString& source, const shared::SetupFile& file) const;
+    /// Gives the bytes written.
+    qint64 installFile(const QString& source, const shared::SetupFile& file);
     /// The file that `source` is installed from: in the kit its compressed form.
     QString sourceFile(const QString& source) const;
-    void ExpandFile(const QString& source, const QString& target, bool program) const;
-    void CopyFile(const QString& source, const QString& target, bool program) const;
+    qint64 ExpandFile(const QString& source, const QString& target, bool program);
+    qint64 CopyFile(const QString& source, const QString& target, bool program);
+    void checkSum(const QString& packed, const QString& name, const QByteArray& bytes) const;
+    /// Every file of the run with its source name: in a publication also the viewer's copies.
+    std::vector<std::pair<QString, shared::SetupFile>> files() const;
 
     QString folderOf(shared::SetupLocation location) const;
     bool isProgram(const QString& name) const;
@@ -78,6 +93,9 @@ private:
     QString TargetFolder;
     QString WinFolder;
     QString WinSysFolder;
+    /// The SHA-256 of each file that the kit's build recorded, by its name in upper case.
+    std::optional<QMap<QString, QByteArray>> m_checksums;
+    platform::StagedFiles m_files;
 };
 
 } // namespace installer

@@ -14,6 +14,8 @@ namespace platform {
 namespace {
 
 constexpr QByteArrayView signature = "SZDD\x88\xF0\x27\x33";
+/// No plain file of the kit begins like this.
+constexpr QByteArrayView packedMark = "SZDD";
 constexpr qsizetype headerSize = 14;
 
 /// A plain file matches few of the signature's bytes by chance; one that carries most of them is a
@@ -98,6 +100,8 @@ MemoryFiles::MemoryFiles(QByteArrayView packed) : mspack_system(), input(packed)
 /// A file that ends inside the signature counts as packed, to be found damaged.
 bool isPacked(QByteArrayView bytes)
 {
+    if (bytes.startsWith(packedMark))
+        return true;
     if (bytes.size() < signature.size())
         return signature.startsWith(bytes);
     qsizetype matching = 0;

@@ -1,7 +1,9 @@
 #include "platform/install/menu_entries.h"
 
+#include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/install/staged_files.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -9,6 +11,8 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -128,21 +132,40 @@ void MenuWriter::writeItem(const MenuItem& item)
                             {"Categories", category}}));
 }
 
-void MenuWriter::removeAdded()
+void MenuWriter::undo()
 {
-    for (const QString& path : std::exchange(m_added, {}))
-        QFile::remove(path);
+    for (auto written = m_written.rbegin(); written != m_written.rend(); ++written) {
+        try {
+            if (written->earlier)
+                writeFile(written->path, *written->earlier);
+            else
+                QFile::remove(written->path);
+        } catch (const FileError&) {
+            // The rest is still put back.
+        }
+    }
+    m_written.clear();
+    for (auto made = m_madeFolders.rbegin(); made != m_madeFolders.rend(); ++made)
+        removeEmptyFolders(made->first, made->second);
+    m_madeFolders.clear();
 }
 
 QString MenuWriter::store(QStandardPaths::StandardLocation location, const QString& name,
                           const QByteArray& bytes)
 {
     const QString path = QStandardPaths::writableLocation(location) + u'/' + name;
-    makeFolder(folderPart(path));
-    const bool isNew = !QFileInfo::exists(path);
+    const QString folder = resolvePath(folderPart(path));
+    if (const QString outermost = makeFolder(folder); !outermost.isEmpty())
+        m_madeFolders.emplace_back(folder, outermost);
+    const bool known = std::ranges::any_of(
+        m_written, [&](const Written& written) { return written.path == path; });
+    if (!known) {
+        std::optional<QByteArray> earlier;
+        if (QFileInfo::exists(path))
+            earlier = readFile(path);
+        m_written.push_back({path, earlier});
+    }
     writeFile(path, bytes);
-    if (isNew)
-        m_added << path;
     return path;
 }
 

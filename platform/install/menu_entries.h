@@ -3,6 +3,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // The user's application menu, in the freedesktop formats. Writing an entry again replaces it.
 // Failures throw `FileError`.
 namespace platform {
@@ -16,7 +19,7 @@ struct MenuItem {
     QString iconFile;
 };
 
-/// Writes menu entries, and can take away again those that it added.
+/// Writes menu entries, and can put the menu back as it found it.
 class MenuWriter {
 public:
     /// Makes the submenu `group`. Items of the group without a name are filed by the desktop.
@@ -24,8 +27,9 @@ public:
     /// An item replaces the one for the same program, so each folder keeps its own.
     void writeItem(const MenuItem& item);
 
-    /// Removes the files that it wrote where there were none.
-    void removeAdded();
+    /// Gives each file that it replaced its earlier bytes again, and removes those that it added
+    /// and the folders that it made for them.
+    void undo();
 
 private:
     QString store(QStandardPaths::StandardLocation location, const QString& name,
@@ -33,7 +37,14 @@ private:
     QString storeData(const QString& name, const QByteArray& bytes);
     QString storeIcon(const QString& id, const QString& iconFile);
 
-    QStringList m_added;
+    struct Written {
+        QString path;
+        /// None for a file that it added.
+        std::optional<QByteArray> earlier;
+    };
+    std::vector<Written> m_written;
+    /// Each with the outermost folder made for it.
+    std::vector<std::pair<QString, QString>> m_madeFolders;
 };
 
 } // namespace platform

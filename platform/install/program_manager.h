@@ -22,8 +22,8 @@ class ProgramManager {
 public:
     /// Throws `Error` for any other command and for an entry that cannot be written.
     void execute(const QString& command);
-    /// Takes away what the conversation added to the menu, after one of its commands failed.
-    void undo() { m_menu.removeAdded(); }
+    /// Puts the menu back as the conversation found it, after one of its commands failed.
+    void undo() { m_menu.undo(); }
 
 private:
     QString m_group;

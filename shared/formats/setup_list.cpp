@@ -123,7 +123,36 @@ void applyKey(SetupList& list, Key key, const QString& value, SetupDialect diale
     }
 }
 
+bool isListed(const SetupList& list, const QString& name)
+{
+    return std::ranges::any_of(
+        list.SetupLines, [&](const SetupFile& file) { return folded(file.name) == folded(name); });
+}
+
 } // namespace
+
+// The kit's items start files that it installs; a publication's item is the viewer's copy, which
+// must neither replace a listed file nor lack a publication to open.
+void requireInstallable(const SetupList& list, SetupDialect dialect)
+{
+    if (dialect == SetupDialect::Full) {
+        for (const QString& program : list.ExeNames) {
+            if (!isListed(list, program))
+                throw BadSetupList(program, "in \"[EXE]\" names no file that is installed");
+        }
+        return;
+    }
+    const QString& viewer = list.ExeNames.back();
+    if (isListed(list, viewer))
+        throw BadSetupList(viewer, "in \"[EXE]\" is also a listed file, which the copy of the "
+                                   "viewer would replace");
+    const auto isPublication = [](const SetupFile& file) {
+        return platform::extensionPart(TrimBlanks(file.name))
+                   .compare(".pub", Qt::CaseInsensitive) == 0;
+    };
+    if (std::ranges::none_of(list.SetupLines, isPublication))
+        throw BadSetupList("no publication file (.pub) is listed");
+}
 
 SetupLocation SetupList::obtieneUbica2(const QString& program) const
 {
@@ -140,6 +169,10 @@ SetupLocation SetupList::obtieneUbica2(const QString& program) const
 
 BadSetupList::BadSetupList(const QString& line, const QString& fault)
     : Error(QString("Bad SETUP.INI: \"%1\" %2.").arg(line, fault))
+{
+}
+
+BadSetupList::BadSetupList(const QString& fault) : Error(QString("Bad SETUP.INI: %1.").arg(fault))
 {
 }
 

@@ -55,6 +55,8 @@ struct SetupList {
 class BadSetupList : public platform::Error {
 public:
     BadSetupList(const QString& line, const QString& fault);
+    /// A fault of the list as a whole.
+    explicit BadSetupList(const QString& fault);
 };
 
 /// Throws `BadSetupList` for a list that names no program in "[exe]", an unknown key, a key without
@@ -63,6 +65,11 @@ public:
 SetupList readSetupList(const QStringList& lines, SetupDialect dialect);
 /// Also throws for a list whose last line has no line end: it has been cut short.
 SetupList readSetupList(const QByteArray& bytes, SetupDialect dialect);
+
+/// Throws `BadSetupList` for a list that its installer would turn into broken menu items: in the
+/// full dialect an "[exe]" that names no listed file; in the reduced dialect an "[exe]" that is one
+/// of the listed files, which the viewer's copy would replace, and a list without a publication.
+void requireInstallable(const SetupList& list, SetupDialect dialect);
 
 /// The lines of a list in the reduced dialect. Throws `platform::Error` for a list that its reader
 /// would refuse or misread.

@@ -1,7 +1,9 @@
 #include "platform/files.h"
 #include "platform/install/disks.h"
+#include "platform/install/lz_expand.h"
 #include "tests/installer/installer_fixture.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QProgressBar>
 
@@ -16,10 +18,20 @@ const QByteArray toolList = "app|app.hlp|lib.dll, S|tool.EXE,   w|[SIZE]|12500|[
 
 class KitSetup : public InstallerFixture {
 protected:
-    KitSetup()
+    KitSetup() { packSources({}); }
+
+    /// With the list of their checksums that the kit's build writes.
+    void packSources(const QByteArray& prefix) const
     {
-        for (const QString name : {"app", "app.hlp", "lib.dll", "tool.EXE"})
-            write(source(name.chopped(1) + u'_'), support::packed(contentOf(name)));
+        QByteArray checksums;
+        for (const QString name : {"app", "app.hlp", "lib.dll", "tool.EXE"}) {
+            const QByteArray bytes = prefix + contentOf(name);
+            write(source(name.chopped(1) + u'_'), support::packed(bytes));
+            checksums += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() +
+                         "  " + name.toLatin1() + '\n';
+        }
+        if (!prefix.isEmpty())
+            write(source("SHA256SUMS"), checksums);
     }
 
     void open(const QByteArray& list) { InstallerFixture::open(kitVariant(), list); }
@@ -76,8 +88,6 @@ TEST_F(KitSetup, PausesOnTheFullGaugeThenBlinksUntilExit)
     EXPECT_EQ(control<QPushButton>("ButCerrar").text(), "Cancel");
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_TRUE(menuEntries().empty());
-    form->close();
-    EXPECT_TRUE(form->isVisible());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return control("infoCopy").isHidden(); }, 60'000));
     EXPECT_TRUE(succeeded());
@@ -114,13 +124,9 @@ TEST_F(KitSetup, CancelIsSeenAfterTheFileInHandAndASecondRunCanSucceed)
     });
     install();
     expectFailure({"Cancel by user", failed});
-    EXPECT_EQ(read(home("my/tool/app.hlp")), contentOf("app.hlp"));
+    EXPECT_FALSE(platform::folderExists(home("my")));
     EXPECT_FALSE(platform::folderExists(home(".local")));
 
-    install();
-    expectFailure({overwriteQuestion, "Choose another directory for My Tool"});
-
-    desktop.answers = {platform::Answer::Yes};
     install();
     EXPECT_TRUE(succeeded());
 }
@@ -181,7 +187,7 @@ TEST_F(KitSetup, AMissingOrCutSourceFailsAndLeavesTheOlderFile)
     install();
     EXPECT_EQ(desktop.messages.at(0).title, "Error!");
     expectFailure({"File " + source("app.hl_") + " is missing", failed});
-    EXPECT_EQ(read(home("my/tool/app")), contentOf("app"));
+    EXPECT_EQ(platform::listFolder(home("my/tool")), QStringList{"app.hlp"});
     EXPECT_EQ(read(home("my/tool/app.hlp")), "older");
 }
 
@@ -274,4 +280,109 @@ TEST_F(KitSetup, AMissingOrBadListKeepsTheFormFromOpening)
     open("..\\app|[PATH]|c:\\t");
     EXPECT_TRUE(form->SetupIniMissing());
     EXPECT_TRUE(desktop.takeMessages().value(0).startsWith("Bad SETUP.INI"));
+}
+
+TEST_F(KitSetup, AFailedOrCancelledRunLeavesTheDiskAndTheMenuAsItFoundThem)
+{
+    const QString packedHelp = source("app.hl_");
+    const QString damage = failed + u'\n' + packedHelp + ": The compressed file is damaged";
+    std::optional<support::FileSizeLimit> limit;
+    // A kit without its list of checksums, as another builder may make it.
+    const auto largeHelp = [&] {
+        write(source("app.hl_"), support::packed(QByteArray(20'000, 'h')));
+        QFile::remove(source("SHA256SUMS"));
+        limit.emplace(10'000);
+    };
+    const auto pressEscape = [this] {
+        QTest::keyClick(&control<QLineEdit>("Edit1"), Qt::Key_Return);
+        EXPECT_TRUE(control<QTimer>("Timer2").isActive());
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    };
+    // A single bit in the packed text that still gives a file of the right length.
+    const auto flipABit = [&] {
+        const QByteArray whole = read(packedHelp);
+        for (qsizetype position = 14; position < whole.size(); ++position) {
+            QByteArray flipped = whole;
+            flipped[position] = static_cast<char>(flipped[position] ^ 0x04);
+            try {
+                if (platform::expandLz(flipped).size() == platform::expandLz(whole).size()) {
+                    write(packedHelp, flipped);
+                    return;
+                }
+            } catch (const platform::Error&) {
+            }
+        }
+        ADD_FAILURE() << "no bit gives a file of the right length";
+    };
+    const QString secondItem = home(".local/share/applications/");
+    const struct {
+        QByteArray list;
+        std::function<void()> prepare;
+        std::function<void()> run;
+        QStringList messages;
+    } cases[] = {
+        {toolList,
+         largeHelp,
+         {},
+         {overwriteQuestion,
+          failed + "\nCannot create file " + home("my/tool/app.hlp") + ": File too large"}},
+        {toolList,
+         [&] { write(packedHelp, read(packedHelp).replace(4, 4, QByteArray(4, '\0'))); },
+         {},
+         {overwriteQuestion, damage}},
+        {toolList,
+         flipABit,
+         {},
+         {overwriteQuestion,
+          failed + u'\n' + packedHelp + ": The file does not match its checksum in SHA256SUMS"}},
+        {toolList, {}, pressEscape, {overwriteQuestion, "Cancel by user", failed}},
+        // The first item is rewritten into the new group before the second fails.
+        {QByteArray(toolList).replace("My Tools", "Other Tools"),
+         [&] {
+             for (const QString& name : platform::listFolder(secondItem)) {
+                 if (name.contains("tool-exe"))
+                     QFile::setPermissions(secondItem + name, QFile::ReadOwner);
+             }
+         },
+         {},
+         {overwriteQuestion, "%1: The file is read-only", failed}},
+        {QByteArray(toolList).replace("[EXE]|app|", "[EXE]|app.exe|"),
+         {},
+         {},
+         {"Bad SETUP.INI: \"app.exe\" in \"[EXE]\" names no file that is installed."}},
+        // A first installation leaves nothing either.
+        {QByteArray(toolList).replace("my\\tool", "fresh"),
+         largeHelp,
+         {},
+         {failed + "\nCannot create file " + home("fresh/app.hlp") + ": File too large"}},
+    };
+    for (const auto& [list, prepare, run, messages] : cases) {
+        SCOPED_TRACE(list.toStdString());
+        QDir(QDir::homePath()).removeRecursively();
+        QDir().mkpath(QDir::homePath());
+        packSources({});
+        QFile::remove(source("SHA256SUMS"));
+        open(toolList);
+        install();
+        ASSERT_TRUE(succeeded());
+        packSources("newer ");
+        if (prepare)
+            prepare();
+        const auto before = support::diskSnapshot(QDir::homePath());
+
+        desktop.answers = {platform::Answer::Yes};
+        open(list);
+        if (!form->SetupIniMissing())
+            run ? run() : install();
+        limit.reset();
+        QStringList told = desktop.takeMessages();
+        // The menu file is named by a hash.
+        for (QString& message : told) {
+            if (message.endsWith(".desktop: The file is read-only"))
+                message = "%1: The file is read-only";
+        }
+        EXPECT_EQ(told, messages);
+        EXPECT_FALSE(succeeded());
+        EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
+    }
 }

@@ -30,11 +30,9 @@ protected:
 
 TEST_F(PublicationSetup, CopiesTheFilesAndItselfAndMakesOneItemHoweverOftenItRuns)
 {
-    // The second list names the viewer's copy among its files too.
-    write(source("roses.exe"), "not the viewer");
     desktop.answers = {platform::Answer::Yes};
-    for (const QByteArray& list : {bookList, "roses.exe|" + bookList}) {
-        open(list);
+    for (int run = 0; run < 2; ++run) {
+        open(bookList);
         pressEnter();
         EXPECT_TRUE(succeeded());
         EXPECT_EQ(platform::listFolder(home("QXPub")).size(), installed.size());
@@ -145,7 +143,7 @@ TEST_F(PublicationSetup, ReportsATargetThatCannotBeCreated)
     open(bookList);
     install();
     const QString cause = "Cannot create file " + home("QXPub/roses.exe") + ": Not a regular file";
-    expectFailure({overwriteQuestion, failed + u'\n' + cause, failed});
+    expectFailure({failed + u'\n' + cause});
     EXPECT_THAT(control("infoCopy").text().toStdString(),
                 testing::EndsWith("roses.exe: Not a regular file"));
     EXPECT_TRUE(support::menuEntries().empty());
@@ -155,4 +153,105 @@ TEST_F(PublicationSetup, EveryFailedWriteIsReportedAndDamagesNothing)
 {
     expectEachFailedWriteReported(variant, bookList, installed);
     EXPECT_EQ(platform::listFolder(home("QXPub")).size(), installed.size());
+}
+
+TEST_F(PublicationSetup, AFailedOrRefusedRunLeavesTheDiskAndTheMenuAsItFoundThem)
+{
+    const QString target = home("QXPub/");
+    const QString longName = QString(300, u'r') + ".exe";
+    std::optional<support::FileSizeLimit> limit;
+    const auto limitFiles = [&] { limit.emplace(10'000); };
+    const auto menuFile = [] { return support::menuEntries().at(0).file; };
+    const QString copyFailed = failed + "\nCannot create file " + target;
+    const struct {
+        QByteArray list;
+        std::function<void()> prepare;
+        QStringList messages;
+    } cases[] = {
+        // The viewer's copy comes last, when every other file has been written.
+        {bookList,
+         limitFiles,
+         {overwriteQuestion, copyFailed + "roses.exe: File too large", failed}},
+        {bookList,
+         [&] {
+             QFile::remove(target + "one, two.hte");
+             QFile::link(write("outside.hte", "outside"), target + "one, two.hte");
+             limitFiles();
+         },
+         {overwriteQuestion, copyFailed + "roses.exe: File too large", failed}},
+        {"NEW.HTE|" + bookList,
+         [&] {
+             write(source("NEW.HTE"), "new");
+             platform::makeFolder(target + "NEW.HTE");
+         },
+         {copyFailed + "NEW.HTE: Not a regular file"}},
+        {bookList,
+         [&] { QFile::setPermissions(target + "BOOK.PUB", QFile::ReadOwner); },
+         {copyFailed + "BOOK.PUB: The file is read-only"}},
+        {"BOOK.PUB|[EXE]|" + longName.toLatin1() + "|[PATH]|c:\\QXPub|",
+         {},
+         {copyFailed + longName + ": File name too long"}},
+        // The new group's files are written before the item fails.
+        {QByteArray(bookList).replace("Books", "Stars"),
+         [&] { QFile::setPermissions(menuFile(), QFile::ReadOwner); },
+         {overwriteQuestion, "Cannot create file %1: The file is read-only", failed}},
+        {"roses.exe|" + bookList,
+         {},
+         {"Bad SETUP.INI: \"roses.exe\" in \"[EXE]\" is also a listed file, which the copy of "
+          "the viewer would replace."}},
+        {"one, two.hte|[EXE]|roses.exe|[PATH]|c:\\QXPub|",
+         {},
+         {"Bad SETUP.INI: no publication file (.pub) is listed."}},
+        // A first installation leaves nothing either.
+        {QByteArray(bookList).replace("QXPub", "Fresh"),
+         limitFiles,
+         {failed + "\nCannot create file " + home("Fresh/roses.exe") + ": File too large", failed}},
+    };
+    for (const auto& [list, prepare, messages] : cases) {
+        SCOPED_TRACE(list.toStdString());
+        QDir(QDir::homePath()).removeRecursively();
+        QDir().mkpath(QDir::homePath());
+        desktop.answers = {platform::Answer::Yes};
+        open(bookList);
+        install();
+        ASSERT_TRUE(succeeded());
+        for (const QString name : {"book.pub", "one, two.hte"})
+            write(source(name), "newer " + contentOf(name));
+        write(source("Setup.exe"), QByteArray(20'000, 'v'));
+        const QString item = menuFile();
+        if (prepare)
+            prepare();
+        const auto before = support::diskSnapshot(QDir::homePath());
+
+        desktop.answers = {platform::Answer::Yes};
+        openExactly(variant, QByteArray(list).replace('|', "\r\n"));
+        if (!form->SetupIniMissing())
+            install();
+        limit.reset();
+        EXPECT_EQ(desktop.takeMessages(), QStringList(messages).replaceInStrings("%1", item));
+        EXPECT_FALSE(succeeded());
+        EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
+    }
+}
+
+TEST_F(PublicationSetup, AFullDiskLeavesTheEarlierInstallationWhole)
+{
+    const support::SmallDisk disk(home("Disk"), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk can be mounted here";
+    const QByteArray list = QByteArray(bookList).replace("c:\\QXPub", "c:\\Disk\\Book");
+    open(list);
+    install();
+    ASSERT_TRUE(succeeded());
+    const auto before = support::diskSnapshot(QDir::homePath());
+
+    write(source("one, two.hte"), QByteArray(50'000, 'n'));
+    desktop.answers = {platform::Answer::Yes};
+    open(list);
+    install();
+    const QStringList told = desktop.takeMessages();
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told[1], failed + "\nCannot create file " + home("Disk/Book/one, two.hte") +
+                           ": No space left on device");
+    EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
 }

@@ -67,13 +67,13 @@ TEST(LzExpansion, AFileWithMostOfTheSignatureIsDamaged)
 {
     const QByteArray whole = packed(everyByteRepeated(3));
     const std::pair<qsizetype, QByteArray> damages[] = {
-        {0, "X"}, {7, "\x34"}, {0, "XZD"}, {4, QByteArray(3, '\0')}};
+        {0, "X"}, {7, "\x34"}, {0, "XZD"}, {4, QByteArray(3, '\0')}, {4, QByteArray(4, '\0')}};
     for (const auto& [position, bytes] : damages) {
         EXPECT_THROW(expandLz(QByteArray(whole).replace(position, bytes.size(), bytes)), Error)
             << position;
     }
-    for (const QByteArray plain : {"SZD is plain text", "SZDD is plain text"})
-        EXPECT_EQ(expandLz(plain), plain);
+    EXPECT_EQ(expandLz("SZD is plain text"), "SZD is plain text");
+    EXPECT_THROW(expandLz("SZDD is no plain text"), Error);
 }
 
 TEST(Disks, AFolderYetToBeMadeIsOnItsParentsDiskAndAMissingDriveHasNoRoom)
@@ -114,6 +114,34 @@ TEST_F(Menu, AnItemIsFiledUnderItsGroupOnceAndKeepsItsIcon)
     EXPECT_THAT(onlyFileIn("/.config/menus/applications-merged/"),
                 AllOf(HasSubstr("<Category>" + keys["Categories"].chopped(1).toStdString() + "<"),
                       HasSubstr("<Directory>" + directory.toStdString() + "<")));
+}
+
+TEST_F(Menu, UndoPutsBackEveryFileThatTheConversationChanged)
+{
+    addItem("My Tools", {"c:\\mytool\\app.exe", "My Tool"});
+    addItem("My Tools", {"c:\\mytool\\help.exe", "Help"});
+    const auto before = support::diskSnapshot(QDir::homePath());
+    const QString item = menuEntries().at(0).file;
+    QFile::setPermissions(item, QFile::ReadOwner);
+
+    ProgramManager manager;
+    manager.execute(programManagerCommand("CreateGroup", {"Other Tools"}));
+    manager.execute(programManagerCommand("AddItem", {"c:\\mytool\\app.exe", "My Tool"}));
+    EXPECT_THAT(read(menuEntries().at(1).file).toStdString(), HasSubstr("other-tools"));
+    EXPECT_THROW(
+        manager.execute(programManagerCommand("AddItem", {"c:\\mytool\\help.exe", "Help"})),
+        FileError);
+    manager.undo();
+    QFile::setPermissions(item, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
+
+    // Folders that it made for the menu go too, as they are empty.
+    QDir(QDir::homePath()).removeRecursively();
+    QDir().mkpath(QDir::homePath());
+    ProgramManager first;
+    first.execute(programManagerCommand("CreateGroup", {"My Tools"}));
+    first.undo();
+    EXPECT_EQ(listFolder(QDir::homePath()), QStringList());
 }
 
 TEST_F(Menu, ADocumentGoesToTheOpenerAndABrokenIconGivesTheDefault)

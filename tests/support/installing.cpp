@@ -1,11 +1,16 @@
 #include "tests/support/installing.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 namespace support {
 namespace {
@@ -27,6 +32,58 @@ QByteArray packed(const QByteArray& bytes)
     file.close();
     EXPECT_EQ(QProcess::execute("mscompress", {file.fileName()}), 0);
     return contents(file.fileName() + u'_');
+}
+
+QMap<QString, QByteArray> diskSnapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> snapshot;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        QByteArray& value = snapshot[entry.filePath()];
+        if (entry.isSymLink())
+            value = "link to " + entry.symLinkTarget().toUtf8();
+        else if (entry.isDir())
+            value = "folder";
+        else
+            value = (entry.isExecutable() ? "program: " : "file: ") + contents(entry.filePath());
+    }
+    return snapshot;
+}
+
+SmallDisk::SmallDisk(const QString& folder, int kilobytes) : m_folder(folder)
+{
+    QDir().mkpath(folder);
+    const QByteArray size = "size=" + QByteArray::number(kilobytes) + 'k';
+    m_mounted =
+        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_previous = static_cast<long long>(limit.rlim_cur);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // Without this the system ends the program rather than fail the write.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_previous);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 std::vector<MenuEntry> menuEntries()

@@ -36,7 +36,9 @@ TEST_F(ViewerAsInstaller, InstallsUnderTheTitleOfItsList)
         {"", "Setup of Roses"}, {"[SETUPTIT]\nWelcome to \n", "Welcome to Roses"}};
     desktop.answers = {platform::Answer::Yes};
     for (const auto& [titleKey, title] : cases) {
-        write("disk/setup.ini", titleKey + "[ICON]\nRoses\n[EXE]\nroses.exe\n[PATH]\n" +
+        write("disk/book.pub", "the publication");
+        write("disk/setup.ini", "book.pub\n" + titleKey +
+                                    "[ICON]\nRoses\n[EXE]\nroses.exe\n[PATH]\n" +
                                     path("target").toUtf8() + u'\n');
         QString shown;
         QTimer::singleShot(0, [&] {

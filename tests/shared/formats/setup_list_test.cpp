@@ -98,6 +98,37 @@ TEST(SetupList, WritesOnlyWhatItsReaderTakes)
     }
 }
 
+TEST(SetupList, RefusesListsThatWouldInstallBrokenItems)
+{
+    const std::tuple<const char*, SetupDialect, const char*> cases[] = {
+        {"app|help|[EXE]|app|[EXE]|HELP", Full, nullptr},
+        {"app.exe|[EXE]|app", Full, "\"app\" in \"[EXE]\" names no file that is installed"},
+        {"app|[EXE]|app|[EXE]|tool", Full, "\"tool\" in \"[EXE]\" names no file that is installed"},
+        {"Book.Pub|[EXE]|book.exe", Reduced, nullptr},
+        {"BOOK.PUB|WELCOME.HTE|[EXE]|welcome.hte", Reduced,
+         "\"welcome.hte\" in \"[EXE]\" is also a listed file, which the copy of the viewer would "
+         "replace"},
+        {"BOOK.PUB|[EXE]|BOOK.PUB", Reduced,
+         "\"BOOK.PUB\" in \"[EXE]\" is also a listed file, which the copy of the viewer would "
+         "replace"},
+        {"WELCOME.HTE|BOOK.PUB.BAK|[EXE]|book.exe", Reduced,
+         "no publication file (.pub) is listed"},
+    };
+    for (const auto& [text, dialect, fault] : cases) {
+        const SetupList list = read(text, dialect);
+        if (!fault) {
+            EXPECT_NO_THROW(requireInstallable(list, dialect)) << text;
+            continue;
+        }
+        try {
+            requireInstallable(list, dialect);
+            ADD_FAILURE() << text;
+        } catch (const BadSetupList& error) {
+            EXPECT_EQ(QString(error.what()), QString("Bad SETUP.INI: %1.").arg(fault));
+        }
+    }
+}
+
 TEST(SetupList, AListCutAnywhereIsRefusedUnlessOnlyItsPathIsMissing)
 {
     const SetupList full = read("Ilib31ht.dll|BOOK.PUB|INTRO.HTE|[SIZE]|123456|[GROUP]|Books|"
