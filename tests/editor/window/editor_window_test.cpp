@@ -1,8 +1,10 @@
 #include "editor/window/font_dialog.h"
 #include "tests/editor/editor_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -207,6 +209,52 @@ TEST_F(EditorWindow, FontAndBackgroundGoToThisWindowAndLaterOnes)
     }
     EXPECT_EQ(earlier.font().pointSize(), 10);
     EXPECT_FALSE(window.isModified());
+}
+
+TEST_F(EditorWindow, KeysWithAltCtrlOrMetaTypeNothingIntoThePage)
+{
+    struct Stroke {
+        const char* keys;
+        const char* page;
+        const char* menu = "";
+    };
+    // Only "File" has a mnemonic; a letter without one does nothing. The last rows: commands and
+    // editing keys keep their work, and plain keys type.
+    const Stroke strokes[] = {
+        {"Alt+E", "Text"},
+        {"Alt+T", "Text"},
+        {"Alt+H", "Text"},
+        {"Alt+V", "Text"},
+        {"Alt+P", "Text"},
+        {"Alt+Shift+E", "Text"},
+        {"Ctrl+Alt+E", "Text"},
+        {"Meta+E", "Text"},
+        {"Meta+Shift+E", "Text"},
+        {"Alt+1", "Text"},
+        {"Alt+Space", "Text"},
+        {"Alt+Tab", "Text"},
+        {"Ctrl+Alt+Tab", "Text"},
+        {"Alt+Return", "Text"},
+        {"Meta+Return", "Text"},
+        {"Ctrl+Shift+E", "Text"},
+        {"Alt+F", "Text", "&File"},
+        {"Ctrl+1", "Text<H1></H1>"},
+        {"Ctrl+Backspace", ""},
+        {"E", "Texte"},
+        {"Shift+Return", "Text\r\n"},
+    };
+    openPage("a.htm", "Text");
+    for (const Stroke& stroke : strokes) {
+        memo().setText(u"Text");
+        memo().setCaret(4);
+        memo().setFocus();
+        press(stroke.keys);
+        QMenu* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(opened ? opened->title() : QString(), QString(stroke.menu)) << stroke.keys;
+        if (opened)
+            opened->close();
+        EXPECT_EQ(memo().text(), QString(stroke.page)) << stroke.keys;
+    }
 }
 
 } // namespace
