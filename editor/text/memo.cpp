@@ -274,6 +274,7 @@ void Memo::beginChange()
 {
     if (m_openChanges++ > 0)
         return;
+    m_lastEditRefused = false;
     const QTextCursor cursor = textCursor();
     m_anchorBefore = cursor.anchor();
     m_caretBefore = cursor.position();
@@ -289,9 +290,11 @@ void Memo::announceChange()
     const qsizetype currentLength = length();
     if (currentLength > m_sizeLimit && currentLength > m_announcedLength && !m_loading) {
         restoreAnnouncedText();
+        m_lastEditRefused = true;
         emit refused(currentLength);
         return;
     }
+    m_lastEditRefused = false;
     m_announcedText = std::move(current);
     m_announcedLength = currentLength;
     emit changed();
