@@ -72,7 +72,7 @@ void PreviewCommands::ViewerFormSubmit(const QString& action, const QString& met
 {
     Tedicion& list = m_main.createEditor("FormSubmit");
     list.setWindowTitle(list.objectName());
-    list.Memo1().replaceSelection(platform::joinLines(
+    list.loadUnsaved(platform::joinLines(
         QStringList{"     Action: " + action, "     Method: " + method} + results));
 }
 

@@ -86,6 +86,14 @@ void Tedicion::load(QStringView text)
     forgetChanges();
 }
 
+void Tedicion::loadUnsaved(QStringView text)
+{
+    m_memo->setText(text);
+    m_changes.reset();
+    m_changes.setModified(true);
+    emit stateChanged();
+}
+
 void Tedicion::forgetChanges()
 {
     m_changes.reset();

@@ -48,6 +48,9 @@ public:
 
     /// Replaces the text by one that counts as saved.
     void load(QStringView text);
+    /// Replaces the text by one that is in no file, with nothing to undo. Like a loaded page it
+    /// may be longer than a page, and only saving it is refused; closing the window asks first.
+    void loadUnsaved(QStringView text);
     /// Takes the present text as saved, with nothing to undo.
     void forgetChanges();
     /// Makes `path` the page's file and the window's caption, and its folder the current one.
