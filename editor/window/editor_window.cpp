@@ -222,7 +222,8 @@ bool Tedicion::FormCloseQuery()
 {
     if (!isModified()) {
         // Another window or program may have written the file since, and this text is then in none.
-        const std::optional<QByteArray> onDisk = m_seenFile.changedBytes(nombre);
+        const std::optional<QByteArray> onDisk =
+            m_seenFile.heldOwnText() ? m_seenFile.changedBytes(nombre) : std::nullopt;
         if (!onDisk || *onDisk == m_memo->bytes())
             return true;
         const platform::Answer answer = askToKeepShownText(nombre);

@@ -82,6 +82,14 @@ std::optional<QByteArray> readPageForEditing(const QString& path)
 void SeenFile::remember(QByteArrayView bytes)
 {
     m_digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    m_ownText = true;
+}
+
+SeenFile SeenFile::copy() const
+{
+    SeenFile copy = *this;
+    copy.m_ownText = false;
+    return copy;
 }
 
 std::optional<QByteArray> SeenFile::changedBytes(const QString& path) const

@@ -24,12 +24,17 @@ std::optional<QByteArray> readPageForEditing(const QString& path);
 class SeenFile {
 public:
     void remember(QByteArrayView bytes);
+    /// For a window that shows a copy of another's page: its saves ask as the other's would, but
+    /// closing it asks nothing, as its text was never that file's.
+    SeenFile copy() const;
+    bool heldOwnText() const { return m_ownText; }
     /// What the file `path` holds when that is not what was seen. Nothing when nothing was seen,
     /// or the file is unchanged, gone or unreadable: writing it will say why.
     std::optional<QByteArray> changedBytes(const QString& path) const;
 
 private:
     QByteArray m_digest;
+    bool m_ownText = false;
 };
 
 /// True when the author agrees to replace the file `path`, which has changed since it was seen.

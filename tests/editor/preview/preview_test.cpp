@@ -379,5 +379,26 @@ TEST_F(Preview, AListingLongerThanAPageIsKeptAndRefusedOnlyWhenSaved)
     EXPECT_TRUE(editor().isModified());
 }
 
+TEST_F(Preview, AWindowOfAPreviewAsksBeforeItsSaveGoesOverANewerFile)
+{
+    Tedicion& page = openPage("a.htm", "base");
+    run(display);
+    Tedicion& copy = editor();
+    ASSERT_NE(&copy, &page);
+    write("a.htm", "newer");
+    EXPECT_TRUE(copy.close()) << "its text was never the file's";
+
+    main->workspace().activate(page);
+    run(display);
+    run(Render);
+    memo().insertAt(0, u"+");
+    desktop.answers = {Answer::Cancel};
+    EXPECT_FALSE(editor().Grabar1Click());
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre(path("a.htm") + " has changed on disk since this window read or "
+                                            "saved it.\nOverwrite it?"));
+    EXPECT_EQ(read("a.htm"), "newer");
+}
+
 } // namespace
 } // namespace editor
