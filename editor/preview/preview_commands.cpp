@@ -53,10 +53,10 @@ void PreviewCommands::displayClick(const Tedicion& source)
     // A fragment keeps the folder for its links, but must never be saved over the whole page.
     preview.nombre = fragment ? folder + preview.objectName() : source.nombre;
     preview.load(fragment ? memo.selectedText() : memo.text());
-    if (!fragment)
-        preview.seeFileAs(source);
     if (fragment)
         preview.setWindowTitle(preview.objectName());
+    else
+        preview.seeFileAs(source);
     WindowPreview::of(preview).render();
 }
 
