@@ -73,7 +73,8 @@ void EditorSearch::Replace(const SearchDialog& dialog, bool all)
 {
     if (all)
         replaceAll(m_memo, dialog.findText(), dialog.replaceText(), dialog.options());
-    else if (!replaceAndFind(m_memo, dialog.findText(), dialog.replaceText(), dialog.options()))
+    else if (replaceAndFind(m_memo, dialog.findText(), dialog.replaceText(), dialog.options()) ==
+             ReplaceOutcome::notFound)
         reportNotFound(dialog.findText());
 }
 

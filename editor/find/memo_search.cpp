@@ -7,15 +7,19 @@ namespace editor {
 namespace {
 
 /// Leaves the caret on the side where the search goes on, so that it never enters the replacement.
-void replaceSelectedMatch(Memo& memo, const QString& text, const QString& replacement, bool down)
+/// False when the page had no room for the replacement.
+bool replaceSelectedMatch(Memo& memo, const QString& text, const QString& replacement, bool down)
 {
     const QString sought = platform::decodeText(platform::encodeText(text));
     if (text.isEmpty() || platform::ansiUpper(memo.selectedText()) != platform::ansiUpper(sought))
-        return;
+        return true;
     const qsizetype start = memo.selectionStart();
     memo.replaceSelection(replacement);
+    if (memo.lastEditRefused())
+        return false;
     if (!down)
         memo.setCaret(start);
+    return true;
 }
 
 } // namespace
@@ -30,18 +34,19 @@ bool SearchEditor(Memo& memo, const QString& text, shared::SearchOptions options
     return match.has_value();
 }
 
-bool replaceAndFind(Memo& memo, const QString& text, const QString& replacement,
-                    shared::SearchOptions options)
+ReplaceOutcome replaceAndFind(Memo& memo, const QString& text, const QString& replacement,
+                              shared::SearchOptions options)
 {
-    replaceSelectedMatch(memo, text, replacement, options.down);
-    return SearchEditor(memo, text, options);
+    if (!replaceSelectedMatch(memo, text, replacement, options.down))
+        return ReplaceOutcome::refused;
+    return SearchEditor(memo, text, options) ? ReplaceOutcome::found : ReplaceOutcome::notFound;
 }
 
 void replaceAll(Memo& memo, const QString& text, const QString& replacement,
                 shared::SearchOptions options)
 {
     const Memo::SingleChange change(memo);
-    if (!replaceAndFind(memo, text, replacement, options))
+    if (replaceAndFind(memo, text, replacement, options) != ReplaceOutcome::found)
         return;
 
     // Thousands of edits take a moment in a copy and seconds in the widget.

@@ -55,6 +55,8 @@ void PreviewCommands::displayClick(const Tedicion& source)
     preview.load(fragment ? memo.selectedText() : memo.text());
     if (fragment)
         preview.setWindowTitle(preview.objectName());
+    else
+        preview.seeFileAs(source);
     WindowPreview::of(preview).render();
 }
 
@@ -72,7 +74,7 @@ void PreviewCommands::ViewerFormSubmit(const QString& action, const QString& met
 {
     Tedicion& list = m_main.createEditor("FormSubmit");
     list.setWindowTitle(list.objectName());
-    list.Memo1().replaceSelection(platform::joinLines(
+    list.loadUnsaved(platform::joinLines(
         QStringList{"     Action: " + action, "     Method: " + method} + results));
 }
 

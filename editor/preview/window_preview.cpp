@@ -105,10 +105,8 @@ void WindowPreview::takeOver(const QString& page)
         return;
     if (!m_editor.FormCloseQuery())
         return;
-    if (const std::optional<QString> text = readPageForEditing(page)) {
-        m_editor.load(*text);
-        m_editor.setPath(page);
-    }
+    if (const std::optional<QByteArray> bytes = readPageForEditing(page))
+        m_editor.openFile(page, *bytes);
 }
 
 bool WindowPreview::canGoBack() const

@@ -210,15 +210,14 @@ void TMain::OpenHTM(const QString& path)
 {
     if (path == cancelled)
         return;
-    const std::optional<QString> text = readPageForEditing(path);
-    if (!text)
+    const std::optional<QByteArray> page = readPageForEditing(path);
+    if (!page)
         return;
     // A relative name must be resolved before a window's activation changes the current folder.
     const QString file = platform::resolvePath(path);
     agregaFIleOPen(path);
     Tedicion& editor = createEditor(pageNamePrefix);
-    editor.load(*text);
-    editor.setPath(file);
+    editor.openFile(file, *page);
     resolution();
 }
 

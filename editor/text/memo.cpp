@@ -54,6 +54,21 @@ bool isClipboardKey(const QKeyEvent& event)
            event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll);
 }
 
+/// A key held with one of these is a command: Alt+E must not type "e" where no menu takes it.
+/// AltGr is none of them, so the characters typed with it still arrive.
+bool isCommandKey(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+}
+
+/// Backspace, Delete and the like carry a control character and stay editing keys.
+bool carriesText(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return !text.isEmpty() &&
+           (text.front() == u'\t' || text.front().category() != QChar::Other_Control);
+}
+
 } // namespace
 
 Memo::SingleChange::SingleChange(Memo& memo) : m_memo(memo)
@@ -193,8 +208,10 @@ void Memo::changeEvent(QEvent* event)
 void Memo::keyPressEvent(QKeyEvent* event)
 {
     const SingleChange change(*this);
-    if (isControlLetter(*event) && !isClipboardKey(*event))
-        event->ignore(); // Qt would delete a whole line for Ctrl+U.
+    if (isClipboardKey(*event))
+        QPlainTextEdit::keyPressEvent(event);
+    else if (isControlLetter(*event) || (isCommandKey(*event) && carriesText(*event)))
+        event->ignore(); // Qt would delete a whole line for Ctrl+U, and type the letter of Alt+E.
     else if (event->matches(QKeySequence::InsertLineSeparator))
         replaceSelection(u"\r\n");
     else if (!platform::fitsCodePage(event->text()))
@@ -257,6 +274,7 @@ void Memo::beginChange()
 {
     if (m_openChanges++ > 0)
         return;
+    m_lastEditRefused = false;
     const QTextCursor cursor = textCursor();
     m_anchorBefore = cursor.anchor();
     m_caretBefore = cursor.position();
@@ -272,9 +290,11 @@ void Memo::announceChange()
     const qsizetype currentLength = length();
     if (currentLength > m_sizeLimit && currentLength > m_announcedLength && !m_loading) {
         restoreAnnouncedText();
+        m_lastEditRefused = true;
         emit refused(currentLength);
         return;
     }
+    m_lastEditRefused = false;
     m_announcedText = std::move(current);
     m_announcedLength = currentLength;
     emit changed();

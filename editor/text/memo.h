@@ -67,6 +67,9 @@ public:
 
     /// In bytes as saved.
     void setSizeLimit(qsizetype limit) { m_sizeLimit = limit; }
+    /// Whether the last edit was undone for the size limit. While a `SingleChange` is open its
+    /// edits are not judged yet, and this is false.
+    bool lastEditRefused() const { return m_lastEditRefused; }
 
 signals:
     /// The text differs from what it was at the last such signal.
@@ -93,6 +96,7 @@ private:
 
     qsizetype m_sizeLimit = std::numeric_limits<qsizetype>::max();
     bool m_loading = false;
+    bool m_lastEditRefused = false;
     int m_openChanges = 0;
     QString m_announcedText;
     qsizetype m_announcedLength = 0;

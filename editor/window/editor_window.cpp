@@ -3,7 +3,6 @@
 #include "editor/find/editor_search.h"
 #include "editor/text/memo.h"
 #include "editor/window/font_dialog.h"
-#include "editor/window/page_file.h"
 #include "editor/window/source_printing.h"
 #include "engine/view/page_view.h"
 #include "platform/desktop.h"
@@ -11,6 +10,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -86,6 +86,21 @@ void Tedicion::load(QStringView text)
     forgetChanges();
 }
 
+void Tedicion::openFile(const QString& path, QByteArrayView bytes)
+{
+    load(platform::decodeText(bytes));
+    setPath(path);
+    m_seenFile.remember(bytes);
+}
+
+void Tedicion::loadUnsaved(QStringView text)
+{
+    m_memo->setText(text);
+    m_changes.reset();
+    m_changes.setModified(true);
+    emit stateChanged();
+}
+
 void Tedicion::forgetChanges()
 {
     m_changes.reset();
@@ -112,7 +127,11 @@ void Tedicion::Deshacer1Click()
 
 bool Tedicion::Grabar1Click()
 {
-    return platform::extensionPart(nombre).isEmpty() ? Grabarcomo1Click() : saveTo(nombre);
+    if (platform::extensionPart(nombre).isEmpty())
+        return Grabarcomo1Click();
+    if (m_seenFile.changedBytes(nombre) && !mayReplaceChangedFile(nombre))
+        return false;
+    return saveTo(nombre);
 }
 
 bool Tedicion::Grabarcomo1Click()
@@ -131,6 +150,8 @@ bool Tedicion::saveTo(const QString& path)
 {
     const bool written = grabar(path);
     m_changes.setModified(!written);
+    if (written)
+        m_seenFile.remember(m_memo->bytes());
     return written;
 }
 
@@ -199,8 +220,15 @@ void Tedicion::FormActivate() const
 
 bool Tedicion::FormCloseQuery()
 {
-    if (!isModified())
-        return true;
+    if (!isModified()) {
+        // Another window or program may have written the file since, and this text is then in none.
+        const std::optional<QByteArray> onDisk =
+            m_seenFile.heldOwnText() ? m_seenFile.changedBytes(nombre) : std::nullopt;
+        if (!onDisk || *onDisk == m_memo->bytes())
+            return true;
+        const platform::Answer answer = askToKeepShownText(nombre);
+        return answer == platform::Answer::Yes ? saveTo(nombre) : answer == platform::Answer::No;
+    }
     const QString fileName = platform::fileNamePart(nombre);
     const QString caption = windowTitle().isEmpty() ? objectName() : windowTitle();
     const platform::Answer answer =

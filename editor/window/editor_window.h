@@ -3,6 +3,7 @@
 #include "editor/shell/commands.h"
 #include "editor/text/change_tracker.h"
 #include "editor/window/appearance.h"
+#include "editor/window/page_file.h"
 
 #include <QMdiSubWindow>
 
@@ -48,6 +49,13 @@ public:
 
     /// Replaces the text by one that counts as saved.
     void load(QStringView text);
+    /// Shows the page `path` as it was read: `bytes`, which count as saved.
+    void openFile(const QString& path, QByteArrayView bytes);
+    /// For a window that shows a copy of `other`'s page: its file is as `other` last saw it.
+    void seeFileAs(const Tedicion& other) { m_seenFile = other.m_seenFile.copy(); }
+    /// Replaces the text by one that is in no file, with nothing to undo. Like a loaded page it
+    /// may be longer than a page, and only saving it is refused; closing the window asks first.
+    void loadUnsaved(QStringView text);
     /// Takes the present text as saved, with nothing to undo.
     void forgetChanges();
     /// Makes `path` the page's file and the window's caption, and its folder the current one.
@@ -102,6 +110,7 @@ private:
     QStackedLayout* m_views;
     EditorSearch* m_search;
     ChangeTracker m_changes;
+    SeenFile m_seenFile;
     bool m_closeAgreed = false;
     bool m_closed = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "shared/utilities.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 namespace editor {
@@ -46,6 +47,11 @@ void handOver(const QString& path, const QString& message)
         showWarning("No text editor could be started for " + resolvePath(path));
 }
 
+QString changedSince(const QString& path)
+{
+    return resolvePath(path) + " has changed on disk since this window read or saved it.";
+}
+
 QString sizeLine(qint64 size)
 {
     return QString("\nThe size of this file is %1 bytes.").arg(size);
@@ -53,7 +59,7 @@ QString sizeLine(qint64 size)
 
 } // namespace
 
-std::optional<QString> readPageForEditing(const QString& path)
+std::optional<QByteArray> readPageForEditing(const QString& path)
 {
     if (!shared::FileAvailable(path)) {
         showWarning(ansiUpper(fileNamePart(path)) + " not exists" + whyUnreadable(path));
@@ -70,7 +76,49 @@ std::optional<QString> readPageForEditing(const QString& path)
                            QString("\nWith CR LF line ends it would take %1 bytes.").arg(saved));
         return std::nullopt;
     }
-    return decodeText(page);
+    return page;
+}
+
+void SeenFile::remember(QByteArrayView bytes)
+{
+    m_digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    m_ownText = true;
+}
+
+SeenFile SeenFile::copy() const
+{
+    SeenFile copy = *this;
+    copy.m_ownText = false;
+    return copy;
+}
+
+std::optional<QByteArray> SeenFile::changedBytes(const QString& path) const
+{
+    if (m_digest.isEmpty() || !fileExists(path))
+        return std::nullopt;
+    QByteArray bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == m_digest)
+        return std::nullopt;
+    return bytes;
+}
+
+bool mayReplaceChangedFile(const QString& path)
+{
+    return ask(MessageKind::Warning, changedSince(path) + "\nOverwrite it?", Buttons::YesCancel) ==
+           Answer::Yes;
+}
+
+Answer askToKeepShownText(const QString& path)
+{
+    return ask(MessageKind::Confirmation,
+               changedSince(path) + "\nIt no longer holds the text of this window. Save this text "
+                                    "over it?",
+               Buttons::YesNoCancel);
 }
 
 QString refusalMessage(qsizetype length)

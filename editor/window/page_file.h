@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/desktop.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -11,10 +14,31 @@ inline constexpr qint64 pageSizeLimit = 32700;
 
 inline constexpr QLatin1String pageTooLong("Maximum allowable file lenght is 32 K.");
 
-/// The text of the page `path`. For a file that cannot be read the author is warned, and one that
+/// The bytes of the page `path`. For a file that cannot be read the author is warned, and one that
 /// is too large, also once its lone line feeds have become CR LF, is handed to the desktop's text
 /// editor; both give nothing.
-std::optional<QString> readPageForEditing(const QString& path);
+std::optional<QByteArray> readPageForEditing(const QString& path);
+
+/// What a page's file held when a window last read or wrote it, so that a save does not go over
+/// what another window or program has written since without asking.
+class SeenFile {
+public:
+    void remember(QByteArrayView bytes);
+    /// For a window that shows a copy of another's page: its saves ask as the other's would, but
+    /// closing it asks nothing, as its text was never that file's.
+    SeenFile copy() const;
+    bool heldOwnText() const { return m_ownText; }
+    /// What the file `path` holds when that is not what was seen. Nothing when nothing was seen,
+    /// or the file is unchanged, gone or unreadable: writing it will say why.
+    std::optional<QByteArray> changedBytes(const QString& path) const;
+
+private:
+    QByteArray m_digest;
+    bool m_ownText = false;
+};
+
+/// True when the author agrees to replace the file `path`, which has changed since it was seen.
+bool mayReplaceChangedFile(const QString& path);
 
 /// Why an edit that would have made a page `length` bytes long was undone.
 QString refusalMessage(qsizetype length);
@@ -24,6 +48,10 @@ QString unsavedMessage(qsizetype length);
 
 /// Asks under which name to save the page that has `presentName`; nothing when cancelled.
 std::optional<QString> askPageName(const QString& presentName);
+
+/// For a window whose text is saved but whose file `path` has since been given another text: Yes
+/// to write the window's text over it, No to let it go, or Cancel.
+platform::Answer askToKeepShownText(const QString& path);
 
 /// True when there is no such file or the author agrees to replace it.
 bool mayOverwrite(const QString& path);

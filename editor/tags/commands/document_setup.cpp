@@ -90,7 +90,7 @@ void tagHeader(Memo& memo, const QString& element)
     const QString name = platform::asciiUpper(element);
     const HeadPlace place = findHeadPlace(memo.lines(), name);
     tagHeaderSub(memo, place, name);
-    if (place.outcome == Outcome::found)
+    if (place.outcome == Outcome::found && !memo.lastEditRefused())
         reportOldTag();
 }
 
@@ -103,7 +103,8 @@ void actualizaBody(Memo& memo, const BodyValues& body)
         if (!body.BodySound.isEmpty())
             hadOldTag |= insertBelowLast(memo, "<BGSOUND", '<' + soundTag(body.BodySound) + '>');
     }
-    if (hadOldTag)
+    // A page too full for the new tag says so by itself, and there is no tag to speak of.
+    if (hadOldTag && !memo.lastEditRefused())
         reportOldTag();
 }
 

@@ -1,5 +1,6 @@
 #include "editor/preview/preview_commands.h"
 #include "editor/shell/workspace.h"
+#include "editor/window/page_file.h"
 #include "engine/view/page_view.h"
 #include "platform/file_names.h"
 #include "shared/utilities.h"
@@ -12,6 +13,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -338,6 +340,64 @@ TEST_F(Preview, ASubmittedFormIsListedInANewWindow)
     EXPECT_EQ(memo().lines(),
               QStringList({"     Action: go.cgi", "     Method: Post", "a=1", "b=two"}));
     EXPECT_EQ(editor().nombre, Tedicion::noPath);
+}
+
+TEST_F(Preview, AListingLongerThanAPageIsKeptAndRefusedOnlyWhenSaved)
+{
+    // Each chosen option is listed with the list's long name.
+    const QByteArray name(200, 'n');
+    openPage("form.htm", "<form action=go.cgi><select multiple name=" + name + '>' +
+                             QByteArray("<option selected>x").repeated(200) +
+                             "</select><input type=submit value=Send></form>");
+    run(Render);
+    auto* send = editor().Viewer().findChild<QPushButton*>();
+    ASSERT_NE(send, nullptr);
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return editor().objectName().startsWith("FormSubmit"); }));
+    const QStringList lines = memo().lines();
+    ASSERT_EQ(lines.size(), 202);
+    EXPECT_EQ(lines.back(), name + "=x");
+    EXPECT_GT(memo().length(), pageSizeLimit);
+    EXPECT_TRUE(editor().isModified());
+    EXPECT_FALSE(enabled(Undo)) << "an undo could not bring it back";
+    EXPECT_EQ(main->status().currentMessage(), "");
+
+    const QString listing = memo().text();
+    type("y");
+    EXPECT_EQ(memo().text(), listing) << "it may shrink, not grow";
+    memo().select(0, 5);
+    QTest::keyClick(&memo(), Qt::Key_Delete);
+    EXPECT_EQ(memo().text(), listing.mid(5));
+
+    desktop.willChoose(path("list.htm"));
+    desktop.answers = {Answer::Yes};
+    EXPECT_FALSE(editor().close());
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Save the changes to " + editor().objectName() + "?",
+                            unsavedMessage(memo().length())));
+    EXPECT_FALSE(QFile::exists(path("list.htm")));
+    EXPECT_TRUE(editor().isModified());
+}
+
+TEST_F(Preview, AWindowOfAPreviewAsksBeforeItsSaveGoesOverANewerFile)
+{
+    Tedicion& page = openPage("a.htm", "base");
+    run(display);
+    Tedicion& copy = editor();
+    ASSERT_NE(&copy, &page);
+    write("a.htm", "newer");
+    EXPECT_TRUE(copy.close()) << "its text was never the file's";
+
+    main->workspace().activate(page);
+    run(display);
+    run(Render);
+    memo().insertAt(0, u"+");
+    desktop.answers = {Answer::Cancel};
+    EXPECT_FALSE(editor().Grabar1Click());
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre(path("a.htm") + " has changed on disk since this window read or "
+                                            "saved it.\nOverwrite it?"));
+    EXPECT_EQ(read("a.htm"), "newer");
 }
 
 } // namespace

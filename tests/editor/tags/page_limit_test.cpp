@@ -1,9 +1,12 @@
+#include "editor/find/search_dialog.h"
 #include "editor/tags/table_expert/table_expert.h"
 #include "editor/window/page_file.h"
 #include "tests/editor/tags/tag_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -15,10 +18,11 @@ using testing::IsEmpty;
 
 class PageLimit : public TagFixture {
 protected:
-    /// Loads a page that leaves `room` bytes free, with the caret at its end.
-    void fillLeaving(qsizetype room) const
+    /// Loads a page that begins with `start` and leaves `room` bytes free, with the caret at its
+    /// end.
+    void fillLeaving(qsizetype room, const QString& start = {}) const
     {
-        QString page;
+        QString page = start;
         while (page.size() < pageSizeLimit - room)
             page += QString(98, u'x') + "\r\n";
         page.truncate(pageSizeLimit - room);
@@ -101,6 +105,51 @@ TEST_F(PageLimit, ALargeTableOrFileIsRefusedWhole)
     choose("Insert/Text file");
     EXPECT_EQ(memo().length(), 0);
     EXPECT_EQ(message(), refusalMessage(pageSizeLimit + 2));
+}
+
+TEST_F(PageLimit, ARefusedEditSaysOnlyWhatWasDone)
+{
+    const struct {
+        const char* item;
+        const char* start;
+    } oldTags[] = {
+        {"&File/Document Setup/Image, Color && Sound...", "<BODY>\r\n"},
+        {"&File/Document Setup/Title", "<HEAD>\r\n<TITLE>a</TITLE>\r\n"},
+    };
+    for (const auto& [path, start] : oldTags) {
+        SCOPED_TRACE(path);
+        fillLeaving(5, start);
+        const QString full = memo().text();
+        choose(path);
+        EXPECT_EQ(memo().text(), full);
+        EXPECT_TRUE(message().startsWith(pageTooLong));
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty()) << "no word of an old tag under a new one";
+    }
+
+    fillLeaving(1, "cat cat ");
+    memo().setCaret(0);
+    press("Ctrl+H");
+    auto* dialog = main->findChild<SearchDialog*>("ReplaceDialog1");
+    dialog->findChild<QLineEdit*>("findText")->setText("cat");
+    dialog->findChild<QLineEdit*>("replaceText")->setText("tiger");
+    const auto click = [dialog](const char* button) {
+        dialog->findChild<QAbstractButton*>(button)->click();
+    };
+    click("findNext");
+    const int beeps = desktop.beeps;
+    for (int time = 0; time < 2; ++time) {
+        click("replace");
+        EXPECT_EQ(memo().selectionStart(), 0) << "the match that was not replaced stays selected";
+        EXPECT_EQ(memo().selectionLength(), 3);
+    }
+    EXPECT_EQ(desktop.beeps, beeps + 2);
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+    EXPECT_TRUE(memo().text().startsWith("cat cat x"));
+
+    dialog->findChild<QLineEdit*>("replaceText")->setText("dog");
+    click("replace");
+    EXPECT_TRUE(memo().text().startsWith("dog cat x"));
+    EXPECT_EQ(memo().selectionStart(), 4);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "editor/window/font_dialog.h"
 #include "tests/editor/editor_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -207,6 +209,122 @@ TEST_F(EditorWindow, FontAndBackgroundGoToThisWindowAndLaterOnes)
     }
     EXPECT_EQ(earlier.font().pointSize(), 10);
     EXPECT_FALSE(window.isModified());
+}
+
+TEST_F(EditorWindow, KeysWithAltCtrlOrMetaTypeNothingIntoThePage)
+{
+    struct Stroke {
+        const char* keys;
+        const char* page;
+        const char* menu = "";
+    };
+    // Only "File" has a mnemonic; a letter without one does nothing. The last rows: commands and
+    // editing keys keep their work, and plain keys type.
+    const Stroke strokes[] = {
+        {"Alt+E", "Text"},
+        {"Alt+T", "Text"},
+        {"Alt+H", "Text"},
+        {"Alt+V", "Text"},
+        {"Alt+P", "Text"},
+        {"Alt+Shift+E", "Text"},
+        {"Ctrl+Alt+E", "Text"},
+        {"Meta+E", "Text"},
+        {"Meta+Shift+E", "Text"},
+        {"Alt+1", "Text"},
+        {"Alt+Space", "Text"},
+        {"Alt+Tab", "Text"},
+        {"Ctrl+Alt+Tab", "Text"},
+        {"Alt+Return", "Text"},
+        {"Meta+Return", "Text"},
+        {"Ctrl+Shift+E", "Text"},
+        {"Alt+F", "Text", "&File"},
+        {"Ctrl+1", "Text<H1></H1>"},
+        {"Ctrl+Backspace", ""},
+        {"E", "Texte"},
+        {"Shift+Return", "Text\r\n"},
+    };
+    openPage("a.htm", "Text");
+    for (const Stroke& stroke : strokes) {
+        memo().setText(u"Text");
+        memo().setCaret(4);
+        memo().setFocus();
+        press(stroke.keys);
+        QMenu* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(opened ? opened->title() : QString(), QString(stroke.menu)) << stroke.keys;
+        if (opened)
+            opened->close();
+        EXPECT_EQ(memo().text(), QString(stroke.page)) << stroke.keys;
+    }
+}
+
+TEST_F(EditorWindow, SavingOverAFileThatChangedSinceItWasReadAsksFirst)
+{
+    const struct {
+        const char* meanwhile;
+        QByteArray read;
+        std::function<void()> change;
+        bool asks;
+    } cases[] = {
+        {"nothing, to a page read with lone line feeds", "a\nb", [] {}, false},
+        {"the same bytes written again", "x", [&] { write("a.htm", "x"); }, false},
+        {"other bytes written", "x", [&] { write("a.htm", "y"); }, true},
+        {"the file removed", "x", [&] { QFile::remove(path("a.htm")); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        Tedicion& window = openPage("a.htm", c.read);
+        c.change();
+        memo().insertAt(0, u"+");
+        const QByteArray onDisk = QFile::exists(path("a.htm")) ? read("a.htm") : "";
+        desktop.answers = {Answer::Cancel};
+        EXPECT_EQ(window.Grabar1Click(), !c.asks);
+        EXPECT_EQ(desktop.takeMessages(),
+                  QStringList(c.asks ? 1 : 0, path("a.htm") +
+                                                  " has changed on disk since this window read "
+                                                  "or saved it.\nOverwrite it?"));
+        EXPECT_EQ(read("a.htm"), c.asks ? onDisk : memo().bytes());
+        EXPECT_EQ(window.isModified(), c.asks);
+        window.closeUnasked();
+    }
+}
+
+TEST_F(EditorWindow, TwoWindowsOnOneFileNeitherLosesItsText)
+{
+    Tedicion& first = openPage("a.htm", "base");
+    main->OpenHTM(path("a.htm"));
+    Tedicion& second = *main->ActiveEditor();
+    ASSERT_NE(&first, &second);
+    const QString changed =
+        path("a.htm") + " has changed on disk since this window read or saved it.";
+
+    first.Memo1().insertAt(0, u"A-");
+    EXPECT_TRUE(first.Grabar1Click());
+    second.Memo1().insertAt(0, u"B-");
+    desktop.answers = {Answer::Yes, Answer::Cancel};
+    EXPECT_FALSE(second.close()) << "Save the changes, but not over the other window's";
+    EXPECT_EQ(desktop.takeMessages().value(1), changed + "\nOverwrite it?");
+    EXPECT_EQ(read("a.htm"), "A-base");
+    desktop.answers = {Answer::Yes};
+    EXPECT_TRUE(second.Grabar1Click());
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(changed + "\nOverwrite it?"));
+    EXPECT_EQ(read("a.htm"), "B-base");
+
+    // The first window's text is saved, but in no file any more.
+    const QString question =
+        changed + "\nIt no longer holds the text of this window. Save this text over it?";
+    desktop.answers = {Answer::Cancel};
+    EXPECT_FALSE(first.close());
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(question));
+    desktop.answers = {Answer::Yes};
+    EXPECT_TRUE(first.close());
+    EXPECT_EQ(read("a.htm"), "A-base");
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(question));
+
+    write("a.htm", "B-base");
+    desktop.answers = {Answer::No};
+    EXPECT_TRUE(second.close()) << "the file holds its text";
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+    EXPECT_EQ(read("a.htm"), "B-base");
 }
 
 } // namespace
