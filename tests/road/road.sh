@@ -124,12 +124,21 @@ menu() {
     wait_until "the menu to close" no_popup_at "$1" "$2" "$3"
 }
 
-# click_in TITLE X Y: clicks at that point of the window's client area.
+# The place of a window on the screen.
+place_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }'
+}
+
+# click_in TITLE X Y: clicks at that point of the window's client area, once the window stands
+# still: a window that has just opened may still be placed by the window manager or by itself.
 click_in() {
-    local window left top
+    local window place before= left top
     window=$(window_id "$1")
-    read -r left top < <(xwininfo -id "$window" |
-        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')
+    while place=$(place_of "$window") && [[ $place != "$before" ]]; do
+        before=$place
+        sleep 0.2
+    done
+    read -r left top <<<"$place"
     xdotool mousemove $((left + $2)) $((top + $3)) click 1
 }
 
