@@ -22,6 +22,9 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <limits>
+
+#include <malloc.h>
 
 namespace {
 
@@ -191,6 +194,12 @@ void measureScaled(Scaled& page, QImage& screen, bool printing)
 void printScaling()
 {
     using namespace bench;
+    // A round of the longest pages frees tens of megabytes. Handed back to the system, they would
+    // be faulted in again by whichever step next needs them, so that a step's cost would depend on
+    // how the heap happened to lie after the step before.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    constexpr int largestMapThreshold = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largestMapThreshold);
     std::vector<Scaled> pages;
     for (const int times : {1, 10, 100}) {
         pages.push_back({"prose", times, prosePage(times * pageBytes)});

@@ -1,6 +1,7 @@
 // Starts a program on the X display and prints the milliseconds from its start to the last change
-// of the screen before the screen stays still for QUIET_MS, then ends the program.
-// Usage: screen_settled QUIET_MS PROGRAM [ARGUMENT...]
+// of the screen before the screen stays still for QUIET_MS, then ends the program. Without a
+// program, only waits until the screen has stayed still for QUIET_MS.
+// Usage: screen_settled QUIET_MS [PROGRAM [ARGUMENT...]]
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -27,11 +28,16 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-/// Waits until the screen has not changed for `quiet` and gives the time of its last change, if it
-/// changed at all. Nothing when `program` (0 for none) ends first or the screen does not settle.
-std::optional<Clock::time_point> lastChangeBeforeStill(Display* display, int damageEvent,
-                                                       pid_t program,
-                                                       std::chrono::milliseconds quiet)
+struct Watched {
+    /// False when the program ended first or the screen did not settle.
+    bool still = false;
+    std::optional<Clock::time_point> lastChange;
+};
+
+/// Waits until the screen has not changed for `quiet`, and with a `program` (0 for none) until it
+/// has changed at all.
+Watched watchUntilStill(Display* display, int damageEvent, pid_t program,
+                        std::chrono::milliseconds quiet)
 {
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> lastChange;
@@ -45,9 +51,9 @@ std::optional<Clock::time_point> lastChangeBeforeStill(Display* display, int dam
         const Clock::time_point now = Clock::now();
         const Clock::time_point since = lastChange.value_or(start);
         if (now - since >= quiet && (lastChange || program == 0))
-            return lastChange;
+            return {true, lastChange};
         if (now - start > patience || (program != 0 && waitpid(program, nullptr, WNOHANG) != 0))
-            return std::nullopt;
+            return {false, lastChange};
         pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
         poll(&connection, 1,
              static_cast<int>(
@@ -59,8 +65,8 @@ std::optional<Clock::time_point> lastChangeBeforeStill(Display* display, int dam
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "Usage: %s QUIET_MS PROGRAM [ARGUMENT...]\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "Usage: %s QUIET_MS [PROGRAM [ARGUMENT...]]\n", argv[0]);
         return EXIT_FAILURE;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -76,7 +82,13 @@ int main(int argc, char** argv)
 
     const std::chrono::milliseconds quiet(std::atoi(argv[1]));
     // What the program before left behind must not count.
-    lastChangeBeforeStill(display, damageEvent, 0, quiet);
+    const bool still = watchUntilStill(display, damageEvent, 0, quiet).still;
+    if (argc == 2) {
+        XCloseDisplay(display);
+        if (!still)
+            std::fprintf(stderr, "The screen did not settle.\n");
+        return still ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     const Clock::time_point start = Clock::now();
     pid_t program = 0;
@@ -84,13 +96,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot start %s.\n", argv[2]);
         return EXIT_FAILURE;
     }
-    const auto lastChange = lastChangeBeforeStill(display, damageEvent, program, quiet);
+    const Watched started = watchUntilStill(display, damageEvent, program, quiet);
     kill(program, SIGTERM);
     waitpid(program, nullptr, 0);
     XCloseDisplay(display);
-    if (!lastChange) {
+    if (!started.still || !started.lastChange) {
         std::fprintf(stderr, "%s ended or did not settle.\n", argv[2]);
         return EXIT_FAILURE;
     }
-    std::printf("%.2f\n", millisecondsBetween(start, *lastChange));
+    std::printf("%.2f\n", millisecondsBetween(start, *started.lastChange));
 }

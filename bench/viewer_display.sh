@@ -34,11 +34,31 @@ write_publication() {
     } >"$work/pub/$name.pub"
 }
 
-# An Xvfb of its own, and a window manager where there is one.
+# An Xvfb of its own, on a display that it chooses, and a window manager where there is one. Stops
+# the benchmark with Xvfb's own message when the server does not start.
 start_display() {
-    local display=:$((200 + RANDOM % 300))
-    Xvfb "$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
-    export DISPLAY=$display
-    until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
-    if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & fi
+    local ready=$work/display log=$work/xvfb.log number tries
+    if ! command -v Xvfb >/dev/null; then
+        echo "The benchmark needs Xvfb." >&2
+        exit 1
+    fi
+    # Xvfb writes its display's number, and a line end, once it takes connections.
+    : >"$ready"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$ready" >"$log" 2>&1 &
+    local server=$!
+    for ((tries = 0; tries < 200; ++tries)); do
+        if read -r number <"$ready"; then
+            export DISPLAY=:$number
+            if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & fi
+            return 0
+        fi
+        if ! kill -0 "$server" 2>/dev/null; then
+            # Its own words are the lines of its errors, after the usage that it may print first.
+            echo "Xvfb did not start: $(sed -n 's/^(EE) \(..*\)/\1/p' "$log" | paste -sd ' ')" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    echo "Xvfb did not take connections within 20 seconds." >&2
+    exit 1
 }

@@ -11,6 +11,10 @@ PaintJob::PaintJob(platform::Canvas& target, const TSectionList& painted, int to
     : canvas(target), document(painted), m_top(top), m_bottom(bottom), m_pageBottom(bottom),
       m_printed(printed)
 {
+    // A line that ends above this page meets no later one either. Kept, it would make every
+    // look-up slower the longer the document.
+    if (m_printed)
+        std::erase_if(*m_printed, [this](const auto& line) { return endsAbove(line.second); });
 }
 
 bool PaintJob::takesLine(const LineRec& line, int top)
@@ -27,7 +31,7 @@ bool PaintJob::takesLine(const LineRec& line, int top)
         return false;
     }
     if (reach <= m_bottom)
-        m_printed->insert(&line);
+        m_printed->emplace(&line, reach);
     return true;
 }
 

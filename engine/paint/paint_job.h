@@ -6,7 +6,7 @@
 #include <QRgb>
 
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace platform {
 class Canvas;
@@ -29,8 +29,8 @@ struct SelectionColors {
 /// For painting without a desktop.
 constexpr SelectionColors plainSelection{colors::navy, colors::white};
 
-/// The lines that earlier pages of a print run have printed whole.
-using PrintedLines = std::unordered_set<const LineRec*>;
+/// The lines that earlier pages of a print run have printed whole, each with the Y just below it.
+using PrintedLines = std::unordered_map<const LineRec*, int>;
 
 /// One painting of the strip of a document from `top` to just above `bottom`: what a viewer shows,
 /// or a printed page. On a page, what does not fit is put off by moving `PageBottom` up to it.

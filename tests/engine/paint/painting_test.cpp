@@ -233,6 +233,34 @@ TEST_F(Pagination, ALongPagePrintsEachLineOnceWholeAtItsPlace)
     EXPECT_EQ(printed, shown);
 }
 
+TEST_F(Pagination, ALineIsPrintedOnceThoughTheNextPageStillMeetsIt)
+{
+    // Each page of the list starts where the last line of the page before ends, so that line still
+    // meets it; its bullet must not be drawn again.
+    const auto list = pagesOf("<ul><li>a<li>b<li>c<li>d<li>e<li>f<li>g</ul>", 40);
+    QStringList bullets;
+    for (const RecordingCanvas& page : list)
+        bullets << page.circles;
+    EXPECT_EQ(list.size(), 4);
+    EXPECT_EQ(bullets.size(), 7);
+    bullets.removeDuplicates();
+    EXPECT_EQ(bullets.size(), 7);
+
+    // The cells of one row break at different heights over many pages, so each page starts above
+    // lines that the page before printed.
+    QByteArray left;
+    QByteArray right;
+    for (char letter = 'a'; letter <= 'l'; ++letter) {
+        left += QByteArray(1, letter) + "<br>";
+        right += "<h1>" + QByteArray(1, char(letter - 'a' + 'A')) + "</h1>";
+    }
+    const QString printed = letters("<table><td>" + left + "<td>" + right + "</table>", 70);
+    EXPECT_GE(printed.count(u'|'), 5) << qPrintable(printed);
+    QString each = QString(printed).remove(u'|');
+    std::ranges::sort(each);
+    EXPECT_EQ(each, "ABCDEFGHIJKLabcdefghijkl") << qPrintable(printed);
+}
+
 TEST_F(Pagination, ATableFarDownThePageStartsTheNext)
 {
     const QByteArray table = "<table><td>b<br>c<br>d<br>e</table>";
