@@ -3,9 +3,11 @@
 #include "platform/file_names.h"
 #include "platform/text.h"
 #include "shared/links.h"
+#include "shared/markup/markup_reader.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace shared {
 namespace {
@@ -26,132 +28,56 @@ LinkedFile linkTarget(const QString& value)
 }
 
 struct FileTag {
-    QStringView name;
-    QStringView attribute;
+    std::string_view name;
+    std::string_view attribute;
     LinkedFile (*fileOf)(const QString& value);
 };
 
 constexpr std::array fileTags{
-    FileTag{u"BODY", u"BACKGROUND", embeddedFile},
-    FileTag{u"IMG", u"SRC", embeddedFile},
-    FileTag{u"A", u"HREF", linkTarget},
-    FileTag{u"BGSOUND", u"SRC", backgroundSound},
+    FileTag{"BODY", "BACKGROUND", embeddedFile},
+    FileTag{"IMG", "SRC", embeddedFile},
+    FileTag{"A", "HREF", linkTarget},
+    FileTag{"BGSOUND", "SRC", backgroundSound},
 };
 
-bool isWhite(QChar character)
+/// Reads the rest of the tag as the engine does, and gives the value of its first attribute
+/// `wanted`.
+QString takeAttribute(MarkupReader& reader, std::string_view wanted)
 {
-    return character <= u' ';
+    std::optional<std::string> found;
+    for (ScannedAttribute attribute; reader.scanAttribute(attribute); attribute = {}) {
+        if (!found && attribute.name == wanted)
+            found = std::move(attribute.text);
+    }
+    reader.skipRestOfTag();
+    return platform::decodeText(found.value_or(std::string()));
 }
-
-bool isBracket(QChar character)
-{
-    return character == u'<' || character == u'>';
-}
-
-bool sameName(QStringView first, QStringView second)
-{
-    return first.compare(second, Qt::CaseInsensitive) == 0;
-}
-
-/// Walks a page from tag to tag, in one pass however broken the page is.
-class TagReader {
-public:
-    explicit TagReader(QStringView text) : m_rest(text) {}
-
-    /// Moves behind the next "<"; false when there is none.
-    bool findTag()
-    {
-        takeUntil([](QChar character) { return character == u'<'; });
-        return skip(u'<');
-    }
-
-    QStringView takeName()
-    {
-        return takeUntil([](QChar character) {
-            return isWhite(character) || isBracket(character) || character == u'=';
-        });
-    }
-
-    /// Reads the rest of the tag and gives the first value of its attribute `wanted`.
-    QString takeAttribute(QStringView wanted)
-    {
-        QStringView found;
-        while (skipWhite() && !isBracket(m_rest.front())) {
-            const QStringView name = takeName();
-            skipWhite();
-            const QStringView value = skip(u'=') ? takeValue() : QStringView();
-            if (found.isEmpty() && sameName(name, wanted))
-                found = value;
-        }
-        // As on the shown page, a value that is broken over lines joins without a blank.
-        return found.toString().remove(u'\r').remove(u'\n');
-    }
-
-private:
-    QStringView take(qsizetype count)
-    {
-        const QStringView taken = m_rest.first(count);
-        m_rest = m_rest.sliced(count);
-        return taken;
-    }
-
-    template <typename Predicate>
-    QStringView takeUntil(Predicate stops)
-    {
-        return take(std::find_if(m_rest.begin(), m_rest.end(), stops) - m_rest.begin());
-    }
-
-    bool skip(QChar character) { return m_rest.startsWith(character) && !take(1).isEmpty(); }
-
-    /// False at the end of the text.
-    bool skipWhite()
-    {
-        takeUntil([](QChar character) { return !isWhite(character); });
-        return !m_rest.isEmpty();
-    }
-
-    QStringView takeValue()
-    {
-        skipWhite();
-        for (const QChar quote : {u'"', u'\''}) {
-            if (skip(quote))
-                return takeQuoted(quote);
-        }
-        return takeUntil(
-            [](QChar character) { return isWhite(character) || isBracket(character); });
-    }
-
-    /// A quote that is still open where the next tag starts ends with its own tag.
-    QStringView takeQuoted(QChar quote)
-    {
-        bool passedTagEnd = false;
-        for (qsizetype i = 0; i < m_rest.size() && !(passedTagEnd && m_rest[i] == u'<'); ++i) {
-            if (m_rest[i] == quote)
-                return take(i + 1).chopped(1);
-            passedTagEnd = passedTagEnd || m_rest[i] == u'>';
-        }
-        return takeUntil([](QChar character) { return character == u'>'; });
-    }
-
-    QStringView m_rest;
-};
 
 } // namespace
 
 std::vector<LinkedFile> findLinkedFiles(QByteArrayView page)
 {
-    const QString text = platform::decodeText(page);
+    constexpr std::size_t longestName = 7;
     std::vector<LinkedFile> files;
-    for (TagReader reader(text); reader.findTag();) {
-        const QStringView name = reader.takeName();
-        const auto* tag = std::ranges::find_if(
-            fileTags, [name](const FileTag& candidate) { return sameName(name, candidate.name); });
+    std::string_view text(page.data(), static_cast<std::size_t>(page.size()));
+    text = text.substr(0, text.find(MarkupReader::endOfInput));
+    const std::size_t firstBracket = text.find('<');
+    if (firstBracket == std::string_view::npos)
+        return files;
+
+    // Every "<" is looked at, those in comments too, but the names and values are read as the
+    // engine reads them, so that the files are those that the pages show.
+    MarkupReader reader(text.substr(firstBracket + 1));
+    do {
+        std::array<char, longestName + 1> buffer{};
+        const std::string_view name(buffer.data(), reader.scanName(buffer));
+        const auto* tag = std::ranges::find(fileTags, name, &FileTag::name);
         if (tag == fileTags.end())
             continue;
-        LinkedFile file = tag->fileOf(reader.takeAttribute(tag->attribute));
+        LinkedFile file = tag->fileOf(takeAttribute(reader, tag->attribute));
         if (!file.name.isEmpty())
             files.push_back(std::move(file));
-    }
+    } while (reader.skipToNextBracket());
     return files;
 }
 

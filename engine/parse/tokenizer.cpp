@@ -9,22 +9,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t maxTextLength = 100;
-constexpr std::size_t maxValueLength = 255;
-
-constexpr bool isDigit(char character)
-{
-    return character >= '0' && character <= '9';
-}
-
-constexpr bool isLetter(char character)
-{
-    return upperCase(character) >= 'A' && upperCase(character) <= 'Z';
-}
-
-constexpr bool isHexDigit(char character)
-{
-    return isDigit(character) || (isLetter(character) && upperCase(character) <= 'F');
-}
 
 constexpr bool isWhite(char character)
 {
@@ -49,77 +33,14 @@ bool isPlain(char character)
     return plainCharacters[static_cast<unsigned char>(character)];
 }
 
-void appendToValue(std::string& value, char character)
-{
-    if (value.size() < maxValueLength)
-        value += character;
-}
-
 } // namespace
-
-Tokenizer::Tokenizer(std::string_view page)
-    : m_next(page.data()), m_end(page.data() + std::min(page.find(endOfInput), page.size()))
-{
-    ReadCharSkipComments();
-}
-
-void Tokenizer::normalizeControl()
-{
-    if (m_ch == '\t') {
-        m_ch = ' ';
-    } else if (m_ch == '\r' || m_ch == '\n') {
-        const char partner = m_ch == '\r' ? '\n' : '\r';
-        if (m_next != m_end && *m_next == partner)
-            ++m_next;
-        m_ch = '\r';
-    }
-}
-
-void Tokenizer::skipComments()
-{
-    while (m_ch == '<' && m_next != m_end && *m_next == '!') {
-        ++m_next;
-        ReadChar();
-        if (m_ch == '-') {
-            ReadChar();
-            if (m_ch == '-')
-                skipDashComment();
-        }
-        while (!endsTag(m_ch))
-            ReadChar();
-        m_inOpenComment = m_ch == endOfInput;
-        ReadChar();
-    }
-}
-
-/// Two dashes and a ">", with blanks between them or not, end the comment, however many dashes
-/// come before: a rule of dashes such as "<!------->" is closed.
-void Tokenizer::skipDashComment()
-{
-    int dashes = 0;
-    for (ReadChar(); m_ch != endOfInput; ReadChar()) {
-        if (m_ch == '>' && dashes >= 2)
-            return;
-        if (m_ch == '-')
-            ++dashes;
-        else if (!isWhite(m_ch) || dashes < 2)
-            dashes = 0;
-    }
-}
-
-void Tokenizer::skipRestOfTag()
-{
-    while (!endsTag(m_ch))
-        ReadCharSkipComments();
-    ReadCharSkipComments();
-}
 
 bool Tokenizer::reachedEnd()
 {
     if (m_ch != endOfInput)
         return false;
     m_symbol = HtmlSymbol::Eof;
-    if (m_inOpenComment)
+    if (endedInComment())
         throw EParseError();
     return true;
 }
@@ -175,7 +96,8 @@ void Tokenizer::scanTag()
     const bool isEndTag = m_ch == '/';
     if (isEndTag)
         ReadCharSkipComments();
-    const TagSymbols tag = findTag(scanName());
+    // The name is held in the token's buffer, which a tag has no other use for.
+    const TagSymbols tag = findTag({m_text.data(), scanName(m_text)});
     m_symbol = isEndTag ? tag.end : tag.start;
 
     SkipWhite();
@@ -194,106 +116,27 @@ void Tokenizer::scanTag()
     skipRestOfTag();
 }
 
-/// The name is held in the token's buffer, which a tag has no other use for.
-std::string_view Tokenizer::scanName()
-{
-    std::size_t length = 0;
-    for (; isLetter(m_ch); ReadCharSkipComments()) {
-        if (length < m_text.size())
-            m_text[length++] = upperCase(m_ch);
-    }
-    return {m_text.data(), length};
-}
-
 bool Tokenizer::scanAttribute(TAttribute& attribute)
 {
-    SkipWhite();
-    if (!isLetter(m_ch))
+    shared::ScannedAttribute scanned;
+    if (!MarkupReader::scanAttribute(scanned))
         return false;
-    attribute.Kind = findAttributeKind(scanName());
+    attribute.Kind = findAttributeKind(scanned.name);
     attribute.Number = attribute.Kind == HtmlSymbol::Border ? 1 : 0;
-
-    SkipWhite();
-    if (m_ch != '=')
-        return true;
-    ReadCharSkipComments();
-    SkipWhite();
-    if (m_ch == '"' || m_ch == '\'')
-        scanQuotedValue(attribute);
-    else if (m_ch == '+' || m_ch == '-' || isDigit(m_ch))
-        scanNumberValue(attribute);
-    else
-        scanWordValue(attribute);
+    std::string_view digits = scanned.text;
+    if (scanned.form == shared::ValueForm::quoted && digits.ends_with('%'))
+        digits.remove_suffix(1);
+    if (scanned.form == shared::ValueForm::quoted || scanned.form == shared::ValueForm::number)
+        attribute.Number = wholeNumber(digits);
+    attribute.Text = std::move(scanned.text);
     return true;
 }
 
-void Tokenizer::scanQuotedValue(TAttribute& attribute)
-{
-    const char quote = m_ch;
-    ReadCharSkipComments();
-    while (m_ch != quote && !endsTag(m_ch) && attribute.Text.size() < maxValueLength) {
-        if (m_ch == '&') {
-            // A reference stands for its character here as in the text, so that a value can hold
-            // the quote and the brackets. The token's buffer has no other use within a tag.
-            scanReference();
-            for (const char character : TokenText())
-                appendToValue(attribute.Text, character);
-            m_textLength = 0;
-            continue;
-        }
-        if (m_ch != '\r')
-            attribute.Text += m_ch;
-        ReadCharSkipComments();
-    }
-    if (m_ch == quote)
-        ReadCharSkipComments();
-
-    std::string_view digits = attribute.Text;
-    if (digits.ends_with('%'))
-        digits.remove_suffix(1);
-    attribute.Number = wholeNumber(digits);
-}
-
-/// Takes hexadecimal digits too, because an unquoted colour may start with a decimal one.
-void Tokenizer::scanNumberValue(TAttribute& attribute)
-{
-    do {
-        appendToValue(attribute.Text, upperCase(m_ch));
-        ReadCharSkipComments();
-    } while (isHexDigit(m_ch));
-    SkipWhite();
-    if (m_ch == '%')
-        ReadCharSkipComments();
-    attribute.Number = wholeNumber(attribute.Text);
-}
-
-void Tokenizer::scanWordValue(TAttribute& attribute)
-{
-    for (; !isWhite(m_ch) && !endsTag(m_ch); ReadCharSkipComments())
-        appendToValue(attribute.Text, m_ch);
-}
-
-/// Collects the reference as text, which its character replaces once it proves to be one.
 void Tokenizer::scanReference()
 {
-    take();
-    const bool isNumeric = m_ch == '#';
-    if (isNumeric)
-        take();
-
-    const std::size_t start = m_textLength;
-    const std::size_t limit = start + (isNumeric ? maxReferenceDigits : maxEntityLetters);
-    while (m_textLength <= limit && (isNumeric ? isDigit(m_ch) : isLetter(m_ch)))
-        take();
-    if (m_textLength > limit || m_ch != ';')
-        return;
-
-    const std::string_view name = TokenText().substr(start);
-    take();
-    if (const std::optional<char> character = findReference(name, isNumeric)) {
-        m_text[0] = *character;
-        m_textLength = 1;
-    }
+    const shared::ReferenceText read = MarkupReader::scanReference();
+    std::ranges::copy(read.text(), m_text.begin());
+    m_textLength = read.length;
 }
 
 void Tokenizer::scanText()

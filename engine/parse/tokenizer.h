@@ -2,6 +2,7 @@
 
 #include "engine/parse/attributes.h"
 #include "platform/errors.h"
+#include "shared/markup/markup_reader.h"
 
 #include <array>
 #include <string_view>
@@ -14,18 +15,16 @@ public:
     EParseError() : Error(QStringLiteral("Open Comment at End of HTML File")) {}
 };
 
-/// Cuts the bytes of a page into tokens, one a call. Comments vanish wherever they stand, every
-/// kind of line end reads as one carriage return, and a tab as a blank.
+/// Cuts the bytes of a page into tokens, one a call, read as `shared::MarkupReader` reads them.
 ///
 /// An open comment ends the input like any other end, so that the text before it is delivered;
 /// the call that would then give `Eof` throws `EParseError` instead.
-class Tokenizer {
+class Tokenizer : private shared::MarkupReader {
 public:
-    /// What `Ch` gives at the end. This byte ends a page wherever it stands.
-    static constexpr char endOfInput = 26;
+    using MarkupReader::endOfInput;
 
     /// Stands on the first character, before the first token. `page` must outlive the tokenizer.
-    explicit Tokenizer(std::string_view page);
+    explicit Tokenizer(std::string_view page) : MarkupReader(page) {}
 
     void NextToken();
     /// For the content of a TEXTAREA, where markup is text and blanks and line ends count.
@@ -39,8 +38,7 @@ public:
     /// Those of the last tag that can carry any; other tags leave the list as it is.
     const TAttributeList& attributes() const { return m_attributes; }
 
-    /// The first character that no token has taken yet.
-    char Ch() const { return m_ch; }
+    using MarkupReader::Ch;
     /// Whether `Ch` starts a tag. A "<" before anything but a letter or "/" is text, as in
     /// "a < b".
     bool atTag() const
@@ -48,21 +46,9 @@ public:
         return m_ch == '<' && m_next != m_end && (*m_next == '/' || isAsciiLetter(*m_next));
     }
 
-    void ReadCharSkipComments()
-    {
-        ReadChar();
-        if (m_ch == '<')
-            skipComments();
-    }
-
-    void SkipWhite()
-    {
-        while (m_ch == ' ' || m_ch == '\r')
-            ReadCharSkipComments();
-    }
-
-    /// Moves behind the next ">", or to the end.
-    void skipRestOfTag();
+    using MarkupReader::ReadCharSkipComments;
+    using MarkupReader::skipRestOfTag;
+    using MarkupReader::SkipWhite;
 
 private:
     static constexpr std::size_t maxTokenLength = 150;
@@ -72,34 +58,14 @@ private:
         return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
     }
 
-    void ReadChar()
-    {
-        m_ch = m_next == m_end ? endOfInput : *m_next++;
-        if (static_cast<unsigned char>(m_ch) <= '\r')
-            normalizeControl();
-    }
-
-    void normalizeControl();
-    void skipComments();
-    void skipDashComment();
-
     bool reachedEnd();
     /// Moves the current character into the token's text.
     void take();
 
     void scanTag();
-    std::string_view scanName();
     bool scanAttribute(TAttribute& attribute);
-    void scanQuotedValue(TAttribute& attribute);
-    void scanNumberValue(TAttribute& attribute);
-    void scanWordValue(TAttribute& attribute);
     void scanReference();
     void scanText();
-
-    const char* m_next;
-    const char* m_end;
-    char m_ch = endOfInput;
-    bool m_inOpenComment = false;
 
     HtmlSymbol m_symbol = HtmlSymbol::Eof;
     int m_headingLevel = 0;

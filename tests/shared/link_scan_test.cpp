@@ -20,7 +20,9 @@ TEST_F(LinkScan, TakesTheAttributeThatNamesTheFile)
 {
     const std::pair<QByteArray, QString> cases[] = {
         {R"(<body bgcolor="#fff" Background='sky.gif'>)", "sky.gif"},
-        {R"(<IMG ALT="a > b, SRC=no.gif" LOWSRC=low.gif ISMAP SRC = rose.gif>)", "rose.gif"},
+        {R"(<IMG ALT="a, SRC=no.gif" LOWSRC=low.gif ISMAP SRC = rose.gif>)", "rose.gif"},
+        // As on the shown page, a ">" ends the tag, also inside quotes.
+        {R"(<IMG ALT="a > b" SRC="no.gif">)", ""},
         {"<IMG\r\nSRC=\"ro\r\nse.gif\"><a\thref=b.htm>", "rose.gif|b.htm"},
         {R"(<IMG SRC="it's.gif"><IMG SRC='"q".gif'>)", "it's.gif|\"q\".gif"},
         {R"(<IMG><A NAME="top"><P SRC="no.gif"><ADDRESS HREF="no.htm">"no.gif")", ""},
@@ -35,7 +37,7 @@ TEST_F(LinkScan, TakesTheAttributeThatNamesTheFile)
 
 TEST_F(LinkScan, ReducesLinksToTheirFiles)
 {
-    EXPECT_EQ(scan(R"(<A HREF="#top"><A HREF="Yes, a <B> note.pop"><A HREF=" ch.htm#part2 ">
+    EXPECT_EQ(scan(R"(<A HREF="#top"><A HREF="Yes, a &lt;B&gt; note.pop"><A HREF=" ch.htm#part2 ">
                       <A HREF="1,2,30,40, clip.avi"><A HREF="calc.exe /x">
                       <A HREF="SRC=song.mid LOOP=INFINITE.mid"><A HREF="http://example.org/">
                       <BGSOUND SRC="hum.wav LOOP=INFINITE">)"),

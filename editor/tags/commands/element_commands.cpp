@@ -43,6 +43,7 @@ void tagComment(const TagContext& context)
     TFName FName(context.window);
     FName.setWindowTitle("Comment");
     FName.Lname->setText("&Comment:");
+    FName.use = TFName::Use::Comment;
     FName.EName->setText(context.memo.selectedText());
     if (FName.run())
         context.memo.replaceSelection("<!-- " + shared::TrimBlanks(FName.EName->text()) + " -->");
@@ -81,6 +82,7 @@ void tagAviLink(const TagContext& context)
         return;
     const QString file = bareFileName(path);
     TaviFORM aviFORM(context.window);
+    aviFORM.videoFile = file;
     if (aviFORM.run())
         tagDoble(context.memo, linkTagTo(aviFORM.AviPlacement + file), linkEnd);
 }
@@ -89,8 +91,7 @@ void tagPopUpLink(const TagContext& context)
 {
     TpopUpF popUpF(context.window);
     if (popUpF.run())
-        wrapAndStayInside(context.memo, linkTagTo(shared::TrimBlanks(popUpF.note()) + ".POP"),
-                          linkEnd);
+        wrapAndStayInside(context.memo, linkTagTo(popUpTarget(popUpF.note())), linkEnd);
 }
 
 void imagenNetscape(const TagContext& context)

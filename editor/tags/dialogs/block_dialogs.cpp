@@ -72,6 +72,11 @@ Tpreform::Tpreform(QWidget* owner)
     form()->addRow("&Width:", EWidth);
 }
 
+bool Tpreform::confirm()
+{
+    return acceptsUnquoted({EWidth});
+}
+
 Tlbreak::Tlbreak(QWidget* owner)
     : TagDialog("Line Break   [N]", owner), RLeft(radioButton("RLeft", "&Left")),
       RRight(radioButton("RRight", "&Right"))
@@ -111,6 +116,11 @@ Tlistas::Tlistas(QWidget* owner) : TagDialog("List Options", owner), Estart(numb
     form()->addRow("&Dingbat:", CDingbat);
     // A numbered list has no bullet to choose.
     form()->setRowVisible(CDingbat, false);
+}
+
+bool Tlistas::confirm()
+{
+    return acceptsUnquoted({Estart});
 }
 
 } // namespace editor

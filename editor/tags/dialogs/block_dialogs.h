@@ -28,6 +28,9 @@ public:
     explicit Tpreform(QWidget* owner);
 
     QLineEdit* const EWidth;
+
+private:
+    bool confirm() override;
 };
 
 /// Builds a BR tag without its brackets.
@@ -60,6 +63,9 @@ public:
     explicit Tlistas(QWidget* owner);
 
     QLineEdit* const Estart;
+
+private:
+    bool confirm() override;
 };
 
 } // namespace editor

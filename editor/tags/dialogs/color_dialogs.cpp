@@ -184,10 +184,17 @@ void TBody::prepare()
 
 bool TBody::confirm()
 {
-    m_body.BodyImage = bareFileName(EForm->text());
-    m_body.BodySound = soundValue(EBGS->text(), loop->isChecked());
-    m_body.BodyLeftMargin = shared::TrimBlanks(ELM->text()).left(maxMarginLength);
-    m_body.BodyTopMargin = shared::TrimBlanks(ETM->text()).left(maxMarginLength);
+    const QString image = bareFileName(EForm->text());
+    const QString sound = soundValue(EBGS->text(), loop->isChecked());
+    const QString leftMargin = shared::TrimBlanks(ELM->text()).left(maxMarginLength);
+    const QString topMargin = shared::TrimBlanks(ETM->text()).left(maxMarginLength);
+    if (!acceptsQuoted(EForm, image) || !acceptsQuoted(EBGS, sound) ||
+        !acceptsQuoted(ELM, leftMargin) || !acceptsQuoted(ETM, topMargin))
+        return false;
+    m_body.BodyImage = image;
+    m_body.BodySound = sound;
+    m_body.BodyLeftMargin = leftMargin;
+    m_body.BodyTopMargin = topMargin;
     m_body.BodyFixed = CFix->isChecked();
     for (size_t i = 0; i < m_colors.size(); ++i)
         m_body.*bodyColors[i].value = colorDigits(m_colors[i].row->color());

@@ -2,6 +2,7 @@
 
 #include "editor/tags/dialogs/controls.h"
 #include "editor/tags/markup/form_tags.h"
+#include "shared/utilities.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ TFormas1::TFormas1(QWidget* owner)
 
 bool TFormas1::confirm()
 {
-    if (!require(EForm, missingName))
+    if (!require(EForm, missingName) || !acceptsQuoted(EForm, shared::TrimBlanks(EForm->text())))
         return false;
     TagText = formTag(EForm->text(), chosenValue({{RGet, "GET"}, {RPost, "POST"}}));
     return true;
@@ -63,7 +64,8 @@ void TFormas2::CinChange()
 bool TFormas2::confirm()
 {
     if (!require(Cin, Cin->currentText(), "You must select a type first") ||
-        !require(EName, missingName))
+        !require(EName, missingName) || !acceptsQuotedFields({EName, EValue}) ||
+        !acceptsUnquoted({ESize, EMax}))
         return false;
     TagText = inputTag({.type = Cin->currentText(),
                         .name = EName->text(),
@@ -83,7 +85,7 @@ TFormas3::TFormas3(QWidget* owner)
 
 bool TFormas3::confirm()
 {
-    if (!require(EName, missingName))
+    if (!require(EName, missingName) || !acceptsQuotedFields({EName}) || !acceptsUnquoted({Enum}))
         return false;
     TagText = selectTag(EName->text(), EM->isChecked(), Enum->text());
     return true;
@@ -99,6 +101,8 @@ TFormas4::TFormas4(QWidget* owner)
 
 bool TFormas4::confirm()
 {
+    if (!acceptsQuotedFields({EV}))
+        return false;
     TagText = optionTag(EV->text(), Csel->isChecked());
     return true;
 }
@@ -114,7 +118,9 @@ TFormas5::TFormas5(QWidget* owner)
 
 bool TFormas5::confirm()
 {
-    if (!require(EN, missingName) || !require(Erows, missingValue) || !require(Ecols, missingValue))
+    if (!require(EN, missingName) || !require(Erows, missingValue) ||
+        !require(Ecols, missingValue) || !acceptsQuotedFields({EN}) ||
+        !acceptsUnquoted({Erows, Ecols}))
         return false;
     TagText = textAreaTag(EN->text(), Erows->text(), Ecols->text());
     return true;

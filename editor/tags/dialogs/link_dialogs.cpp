@@ -110,8 +110,13 @@ void TLink::prepare()
 
 bool TLink::confirm()
 {
-    if (!require(EHREF, bareFileName(EHREF->text()), missingValue))
+    const QString address = bareFileName(EHREF->text());
+    if (!require(EHREF, address, missingValue) || !acceptsQuoted(EHREF, address))
         return false;
+    for (QLineEdit* field : {EName, ETitle, EShape}) {
+        if (!acceptsQuoted(field, shared::TrimBlanks(field->text())))
+            return false;
+    }
     TagText = linkTag({.address = EHREF->text(),
                        .name = EName->text(),
                        .title = ETitle->text(),
@@ -130,7 +135,11 @@ TFName::TFName(QWidget* owner)
 
 bool TFName::confirm()
 {
-    return require(EName, missingName);
+    if (!require(EName, missingName))
+        return false;
+    if (use == Use::Comment)
+        return accepts(EName, commentFault(EName->text()));
+    return acceptsQuoted(EName, shared::TrimBlanks(EName->text()));
 }
 
 TimagenN::TimagenN(QWidget* owner)
@@ -146,7 +155,9 @@ TimagenN::TimagenN(QWidget* owner)
 
 bool TimagenN::confirm()
 {
-    if (!require(EImage, bareFileName(EImage->text()), missingName))
+    const QString source = bareFileName(EImage->text());
+    if (!require(EImage, source, missingName) || !acceptsQuoted(EImage, source) ||
+        !acceptsQuoted(EText, shared::TrimBlanks(EText->text())))
         return false;
     TagText = imageTag({.source = EImage->text(),
                         .alignment = Calignment->currentText(),
@@ -167,6 +178,11 @@ QString TpopUpF::note() const
     return Memo1->document()->toRawText();
 }
 
+bool TpopUpF::confirm()
+{
+    return acceptsQuoted(Memo1, popUpTarget(note()));
+}
+
 TaviFORM::TaviFORM(QWidget* owner)
     : TagDialog("AVI Size & Position", owner), _left(numberField("_left", pixelHint)),
       _top(numberField("_top", pixelHint)), _width(numberField("_width", pixelHint)),
@@ -183,9 +199,12 @@ TaviFORM::TaviFORM(QWidget* owner)
 
 bool TaviFORM::confirm()
 {
-    AviPlacement.clear();
+    QString placement;
     for (const QLineEdit* field : {_left, _top, _width, _height})
-        AviPlacement += shared::TrimBlanks(field->text()) + ',';
+        placement += shared::TrimBlanks(field->text()) + ',';
+    if (!acceptsQuoted(_left, placement + videoFile))
+        return false;
+    AviPlacement = placement;
     return true;
 }
 

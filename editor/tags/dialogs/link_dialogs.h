@@ -30,10 +30,14 @@ private:
 /// Asks for one name or text, which may not be empty.
 class TFName : public TagDialog {
 public:
+    /// How the caller writes the text, which decides what it may hold.
+    enum class Use { QuotedName, Comment };
+
     explicit TFName(QWidget* owner);
 
     QLineEdit* const EName;
     QLabel* const Lname;
+    Use use = Use::QuotedName;
 
 private:
     bool confirm() override;
@@ -62,6 +66,8 @@ public:
     QString note() const;
 
 private:
+    bool confirm() override;
+
     QPlainTextEdit* Memo1;
 };
 
@@ -72,6 +78,8 @@ public:
 
     /// After OK: left, top, width and height as typed, each followed by a comma.
     QString AviPlacement;
+    /// The video's file name, which the caller puts after the placement.
+    QString videoFile;
 
 private:
     bool confirm() override;

@@ -51,6 +51,11 @@ TableValues TableFields::values() const
             .captionAlignment = chosenValue({{RTop, "top"}, {RBottom, "bottom"}})};
 }
 
+bool TableFields::acceptsValues() const
+{
+    return TagDialog::acceptsUnquoted({ETW, EBW, ECS, ECP});
+}
+
 TTablaNet::TTablaNet(QWidget* owner) : TagDialog("Table", owner), m_fields(new TableFields)
 {
     form()->addRow(m_fields);
@@ -58,6 +63,8 @@ TTablaNet::TTablaNet(QWidget* owner) : TagDialog("Table", owner), m_fields(new T
 
 bool TTablaNet::confirm()
 {
+    if (!m_fields->acceptsValues())
+        return false;
     TagText = tableStartTags(m_fields->values());
     return true;
 }
@@ -98,6 +105,8 @@ TTabla2N::TTabla2N(QWidget* owner)
 
 bool TTabla2N::confirm()
 {
+    if (!acceptsUnquoted({ECW, ERS, ECS}))
+        return false;
     TagText = cellAttributes({.width = ECW->text(),
                               .percentage = CPerc->isChecked(),
                               .horizontalAlignment = CalH->currentText(),

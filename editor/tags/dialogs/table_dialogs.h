@@ -17,6 +17,8 @@ public:
     TableFields();
 
     TableValues values() const;
+    /// Whether the measures can be written; if not, says why.
+    bool acceptsValues() const;
 
     QLineEdit* const ETW;
     QCheckBox* const CB;

@@ -1,5 +1,6 @@
 #include "editor/tags/dialogs/tag_dialog.h"
 
+#include "editor/tags/markup/attributes.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "shared/utilities.h"
@@ -77,6 +78,33 @@ bool TagDialog::require(QWidget* field, const QString& value, const QString& mes
     field->setFocus();
     platform::showWarning(message);
     return false;
+}
+
+bool TagDialog::accepts(QWidget* field, const QString& fault)
+{
+    if (fault.isEmpty())
+        return true;
+    field->setFocus();
+    platform::showWarning(fault);
+    return false;
+}
+
+bool TagDialog::acceptsQuoted(QWidget* field, const QString& value)
+{
+    return accepts(field, quotedValueFault(value));
+}
+
+bool TagDialog::acceptsQuotedFields(std::initializer_list<QLineEdit*> fields)
+{
+    return std::ranges::all_of(fields, [](QLineEdit* field) {
+        return acceptsQuoted(field, shared::TrimBlanks(field->text()));
+    });
+}
+
+bool TagDialog::acceptsUnquoted(std::initializer_list<QLineEdit*> fields)
+{
+    return std::ranges::all_of(
+        fields, [](QLineEdit* field) { return accepts(field, unquotedValueFault(field->text())); });
 }
 
 void TagDialog::addButtons(ButtonPlaces places)

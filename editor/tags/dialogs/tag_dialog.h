@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QFormLayout;
 class QLineEdit;
@@ -22,6 +24,16 @@ public:
     bool run();
 
     void accept() override;
+
+    /// Whether `fault`, what is wrong with the field's value, is empty. If it is not, the field
+    /// gets the focus and `fault` is shown.
+    static bool accepts(QWidget* field, const QString& fault);
+    /// Whether the engine reads `value`, written in quotes for the field, back as it was typed.
+    static bool acceptsQuoted(QWidget* field, const QString& value);
+    /// The same for each field's trimmed text.
+    static bool acceptsQuotedFields(std::initializer_list<QLineEdit*> fields);
+    /// Whether the fields' texts can be written without quotes.
+    static bool acceptsUnquoted(std::initializer_list<QLineEdit*> fields);
 
 protected:
     enum class ButtonPlaces { OkThenCancel, CancelThenOk, Stacked };

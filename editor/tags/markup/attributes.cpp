@@ -1,8 +1,9 @@
 #include "editor/tags/markup/attributes.h"
 
-#include "engine/parse/vocabulary.h"
 #include "platform/file_names.h"
 #include "platform/text.h"
+#include "shared/markup/character_references.h"
+#include "shared/markup/markup_reader.h"
 #include "shared/utilities.h"
 
 #include <QColor>
@@ -11,21 +12,18 @@
 namespace editor {
 namespace {
 
+using shared::MarkupReader;
+
 struct Escape {
     char16_t character;
     QLatin1StringView reference;
 };
 
+/// A tab would read as a blank; a line end the engine drops, and it has no reference for it.
 constexpr Escape escapes[] = {
-    {u'&', QLatin1StringView("&amp;")},
-    {u'"', QLatin1StringView("&quot;")},
-    {u'<', QLatin1StringView("&lt;")},
-    {u'>', QLatin1StringView("&gt;")},
-};
-
-struct Reference {
-    QChar character;
-    qsizetype length;
+    {u'&', QLatin1StringView("&amp;")}, {u'"', QLatin1StringView("&quot;")},
+    {u'<', QLatin1StringView("&lt;")},  {u'>', QLatin1StringView("&gt;")},
+    {u'\t', QLatin1StringView("&#9;")},
 };
 
 bool isAsciiLetter(QChar character)
@@ -33,8 +31,8 @@ bool isAsciiLetter(QChar character)
     return (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z');
 }
 
-/// The reference that the engine reads at `text[at]`, an "&"; none where it reads text.
-std::optional<Reference> referenceAt(QStringView text, qsizetype at)
+/// Whether the engine reads a reference at `text[at]`, an "&", rather than text.
+bool isReferenceAt(QStringView text, qsizetype at)
 {
     qsizetype end = at + 1;
     const bool numeric = end < text.size() && text[end] == u'#';
@@ -43,12 +41,46 @@ std::optional<Reference> referenceAt(QStringView text, qsizetype at)
            (numeric ? text[end] >= u'0' && text[end] <= u'9' : isAsciiLetter(text[end])))
         ++end;
     if (end == text.size() || text[end] != u';')
-        return std::nullopt;
+        return false;
     const std::string name = text.sliced(nameStart, end - nameStart).toLatin1().toStdString();
-    const std::optional<char> character = engine::findReference(name, numeric);
-    if (!character)
-        return std::nullopt;
-    return Reference{platform::decodeByte(*character), end + 1 - at};
+    return shared::findReference(name, numeric).has_value();
+}
+
+struct EngineRead {
+    std::string value;
+    /// The value ended at its closing quote, with nothing of it left over.
+    bool whole = false;
+};
+
+/// What the engine reads from `bytes` between double quotes.
+EngineRead readBetweenQuotes(const QByteArray& bytes)
+{
+    const QByteArray quoted = '"' + bytes + '"';
+    MarkupReader reader({quoted.data(), static_cast<std::size_t>(quoted.size())});
+    shared::ScannedAttribute read;
+    reader.scanValue(read);
+    return {std::move(read.text), reader.Ch() == MarkupReader::endOfInput};
+}
+
+/// The value that the engine must read for `value` to come back as typed: a character outside
+/// the code page stands in the page as its reference, and is read as the engine reads that.
+std::string valueAsTyped(QStringView value)
+{
+    std::string expected;
+    for (const char32_t character : value.toUcs4()) {
+        if (const auto byte = platform::encodeChar(character))
+            expected += static_cast<char>(*byte);
+        else
+            expected +=
+                readBetweenQuotes(platform::encodeText(QString::fromUcs4(&character, 1))).value;
+    }
+    return expected;
+}
+
+bool holdsControlCharacter(QStringView value)
+{
+    return std::ranges::any_of(
+        value, [](QChar character) { return character < u' ' && character != u'\t'; });
 }
 
 QString framedAttribute(const char* name, const char* before, const QString& value,
@@ -79,7 +111,7 @@ QString quotedValue(QStringView value)
     for (qsizetype i = 0; i < value.size(); ++i) {
         const auto* escape = std::ranges::find(escapes, value[i], &Escape::character);
         const bool needed =
-            escape != std::end(escapes) && (value[i] != u'&' || referenceAt(value, i));
+            escape != std::end(escapes) && (value[i] != u'&' || isReferenceAt(value, i));
         written += needed ? QString(escape->reference) : QString(value[i]);
     }
     return written;
@@ -87,14 +119,46 @@ QString quotedValue(QStringView value)
 
 QString readQuotedValue(QStringView written)
 {
-    QString value;
-    value.reserve(written.size());
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        const std::optional reference = written[i] == u'&' ? referenceAt(written, i) : std::nullopt;
-        value += reference ? reference->character : written[i];
-        i += reference ? reference->length - 1 : 0;
-    }
-    return value;
+    return platform::decodeText(readBetweenQuotes(platform::encodeText(written)).value);
+}
+
+QString quotedValueFault(QStringView value)
+{
+    if (holdsControlCharacter(value))
+        return "This text cannot hold a line end or another control character.";
+    const EngineRead read = readBetweenQuotes(platform::encodeText(quotedValue(value)));
+    const std::string expected = valueAsTyped(value);
+    if (read.whole && read.value == expected)
+        return {};
+    if (expected.size() <= MarkupReader::maxValueLength)
+        return "A page would not read this text as it was typed.";
+    QString fault = QString("This text takes %1 characters in the page, but a page reads only %2 "
+                            "of them.")
+                        .arg(expected.size())
+                        .arg(MarkupReader::maxValueLength);
+    if (!platform::fitsCodePage(value))
+        fault += " Each character outside Windows-1252 takes the characters of its reference, "
+                 "such as &#8594;.";
+    return fault;
+}
+
+QString unquotedValueFault(QStringView value)
+{
+    const QString trimmed = shared::TrimBlanks(value.toString());
+    const bool breaks = std::ranges::any_of(trimmed, [](QChar character) {
+        return character <= u' ' || QStringView(u"<>\"'").contains(character);
+    });
+    return breaks ? "This value is written without quotes, so it cannot hold a blank, a quote, an "
+                    "apostrophe, \"<\" or \">\"."
+                  : QString();
+}
+
+QString commentFault(QStringView text)
+{
+    const QString trimmed = shared::TrimBlanks(text.toString());
+    return trimmed.contains(u"--") || trimmed.endsWith(u'>')
+               ? "A comment cannot hold two dashes in a row, nor end with \">\"."
+               : QString();
 }
 
 QString flagAttribute(const char* name, bool set)

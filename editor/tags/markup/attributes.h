@@ -16,12 +16,23 @@ QString attribute(const char* name, const QString& value);
 QString quotedAttribute(const char* name, const QString& value);
 
 /// A value as it may stand between double quotes, so that the engine reads back exactly `value`:
-/// the quote and the angle brackets, which would end the value or the tag or start a comment, and
-/// an "&" that would start a reference are written as references. Nothing else changes.
+/// the quote and the angle brackets, which would end the value or the tag or start a comment, an
+/// "&" that would start a reference and a tab, which would read as a blank, are written as
+/// references. Nothing else changes.
 QString quotedValue(QStringView value);
 
 /// The value that the engine reads from the text between the quotes.
 QString readQuotedValue(QStringView written);
+
+/// Why the engine would not read `value`, written with `quotedValue`, back as it was typed: a
+/// line end, or a written form longer than the engine reads. Empty when it would.
+QString quotedValueFault(QStringView value);
+
+/// Why the engine would not read `value`, trimmed and written without quotes, as one value.
+QString unquotedValueFault(QStringView value);
+
+/// Why `text`, trimmed, would not stand whole in a comment.
+QString commentFault(QStringView text);
 
 /// ` NAME` when it is set.
 QString flagAttribute(const char* name, bool set);

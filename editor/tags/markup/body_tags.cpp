@@ -72,8 +72,10 @@ QString hallarModif(const QString& page, const QString& start, const QString& en
 
 BodyValues actualizaCamposBody(const QString& page)
 {
-    const auto bodyValue = [&page](const QString& name) {
-        return readQuotedValue(hallarModif(page, "<BODY", ">", name + "=\"", "\""));
+    const QString bodySpan = hallarModif(page, "<BODY", ">");
+    // Upper-cased only once decoded: "&amp;" read as "&AMP;" would be no reference.
+    const auto bodyValue = [&bodySpan](const QString& name) {
+        return platform::asciiUpper(readQuotedValue(between(bodySpan, name + "=\"", "\"")));
     };
     const QString attributes = platform::asciiUpper(lastSpan(page, "<BODY", ">"));
 

@@ -1,6 +1,7 @@
 #include "editor/tags/markup/text_tags.h"
 
 #include "editor/tags/markup/attributes.h"
+#include "shared/utilities.h"
 
 namespace editor {
 namespace {
@@ -50,6 +51,11 @@ QString linkTag(const LinkValues& link)
 QString linkTagTo(const QString& target)
 {
     return "<A HREF=\"" + quotedValue(target) + "\">";
+}
+
+QString popUpTarget(const QString& note)
+{
+    return shared::TrimBlanks(note) + ".POP";
 }
 
 QString imageTag(const ImageValues& image)

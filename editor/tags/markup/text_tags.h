@@ -39,6 +39,9 @@ QString linkTag(const LinkValues& link);
 /// The A start tag for a sound, video or note link, whose target is taken as it is.
 QString linkTagTo(const QString& target);
 
+/// The target of a note's link: the trimmed text and ".POP".
+QString popUpTarget(const QString& note);
+
 struct ImageValues {
     QString source{};
     QString alignment{};

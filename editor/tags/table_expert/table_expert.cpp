@@ -153,6 +153,8 @@ void TTablaExpNet::prepare()
 
 bool TTablaExpNet::confirm()
 {
+    if (!m_fields->acceptsValues())
+        return false;
     TagText = procesaTabla();
     return true;
 }

@@ -71,6 +71,11 @@ TEST_F(DocumentSetup, BodyAndSoundGoBelowTheTagsInForce)
                    defaultColors + '\n',
                true,
                {"EForm=/pics/b.gif"}},
+              // Decoded before it is upper-cased, so that the reference stays one.
+              {"|<BODY BACKGROUND=\"R&amp;D.gif\">",
+               "|<BODY BACKGROUND=\"R&amp;D.gif\">\n<BODY BACKGROUND=\"R&D.GIF\"" + defaultColors +
+                   '\n',
+               true},
           });
 }
 
@@ -119,6 +124,7 @@ TEST(BodyValues, AreReadFromTheLastTags)
         {"<BODY BGCOLOR=#111111><BODY>", &BodyValues::BodyBgColor, "FFFFFF"},
         {"<BODY BGCOLOR=#orange><TD BGCOLOR=#111111>", &BodyValues::BodyBgColor, "FFFFFF"},
         {"<BODY background=\"sky.gif\">", &BodyValues::BodyImage, "SKY.GIF"},
+        {"<BODY BACKGROUND=\"R&#38;D&eacute;&lt;.gif\">", &BodyValues::BodyImage, "R&D\u00E9<.GIF"},
         {"<BODY BACKGROUND=\"sky.gif>\"", &BodyValues::BodyImage, ""},
         {"<BODY TOPMARGIN=\"12345678\">", &BodyValues::BodyTopMargin, "123456"},
         {"<BGSOUND SRC=\"a.wav\"><bgsound src=\"\r\nb.wav\">", &BodyValues::BodySound, "b.wav"},

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Reading the bytes of a page as the engine reads them, for the engine itself and for those who
+// must find in a page what the engine will find there.
+namespace shared {
+
+/// How a value was written, which decides how it reads as a number.
+enum class ValueForm { none, quoted, number, word };
+
+struct ScannedAttribute {
+    /// In upper case; letters only.
+    std::string name{};
+    ValueForm form = ValueForm::none;
+    /// In Windows-1252. A reference in a quoted value stands for its character.
+    std::string text{};
+};
+
+/// What "&" and the characters after it read as: the reference's character, or the characters
+/// that were read when they make none.
+struct ReferenceText {
+    std::array<char, 8> characters{};
+    std::size_t length = 0;
+
+    std::string_view text() const { return {characters.data(), length}; }
+};
+
+/// Reads a page a character at a time. Comments vanish wherever they stand, every kind of line end
+/// reads as one carriage return, a tab as a blank, and the byte 26 ends the page.
+class MarkupReader {
+public:
+    /// What `Ch` gives at the end.
+    static constexpr char endOfInput = 26;
+    /// A value reads no further; the rest of a longer one reads as more attributes.
+    static constexpr std::size_t maxValueLength = 255;
+
+    /// Stands on the first character. `page` must outlive the reader.
+    explicit MarkupReader(std::string_view page);
+
+    /// The first character that has not been taken yet.
+    char Ch() const { return m_ch; }
+
+    void ReadCharSkipComments()
+    {
+        ReadChar();
+        if (m_ch == '<')
+            skipComments();
+    }
+
+    void SkipWhite()
+    {
+        while (m_ch == ' ' || m_ch == '\r')
+            ReadCharSkipComments();
+    }
+
+    /// Moves behind the next ">", or to the end.
+    void skipRestOfTag();
+
+    /// Moves to the character after the next "<" of the page, inside a comment or not; false when
+    /// there is none.
+    bool skipToNextBracket();
+
+    /// Whether the page has ended inside a comment.
+    bool endedInComment() const { return m_inOpenComment; }
+
+    /// Reads the letters A to Z into `name` in upper case, dropping those that do not fit; gives
+    /// the number kept.
+    std::size_t scanName(std::span<char> name);
+
+    /// Reads what starts with the current "&".
+    ReferenceText scanReference();
+
+    /// Reads an attribute of a tag, after blanks; false when no name starts there.
+    bool scanAttribute(ScannedAttribute& attribute);
+
+    /// Reads the value that starts at the current character, the "=" and the blanks before it
+    /// taken: quoted, a number, or a word.
+    void scanValue(ScannedAttribute& attribute);
+
+protected:
+    void ReadChar()
+    {
+        m_ch = m_next == m_end ? endOfInput : *m_next++;
+        if (static_cast<unsigned char>(m_ch) <= '\r')
+            normalizeControl();
+    }
+
+    const char* m_next;
+    const char* m_end;
+    char m_ch = endOfInput;
+
+private:
+    void normalizeControl();
+    void skipComments();
+    void skipDashComment();
+
+    void scanQuotedValue(std::string& text);
+    void scanNumberValue(std::string& text);
+    void scanWordValue(std::string& text);
+
+    bool m_inOpenComment = false;
+};
+
+} // namespace shared
