@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace viewer {
 namespace {
 
@@ -87,7 +89,12 @@ QWidget* Thallazgos::createBody()
     grid->addWidget(FindBtn, 0, 1);
     grid->addWidget(Gpag, 1, 0, 1, 2);
     grid->addLayout(lastRow, 2, 0);
-    grid->addWidget(FindAgainBtn, 2, 1);
+    // Of one width and at the right, "Find again" keeps the left of "Find" also when nothing else
+    // shows in the small strip.
+    const int buttonWidth = std::max(FindBtn->sizeHint().width(), FindAgainBtn->sizeHint().width());
+    FindBtn->setFixedWidth(buttonWidth);
+    FindAgainBtn->setFixedWidth(buttonWidth);
+    grid->addWidget(FindAgainBtn, 2, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     return Panel2;
 }
