@@ -232,7 +232,10 @@ void Thallazgos::Buscar2(int first, int last)
 void Thallazgos::abre()
 {
     m_main.activePageWindow()->showFoundPage(FoundPage);
-    selectNextOnPage();
+    // A page too tall to show whole may hold the word only where the reader cannot see it: the
+    // search goes on, rather than answer with a page that does not show the word.
+    if (!selectNextOnPage() && m_main.activePageWindow()->viewer->FindPassedCutPart())
+        Buscar2(FoundPage + 1, pageIndexIn(p2));
 }
 
 bool Thallazgos::selectNextOnPage()
