@@ -108,9 +108,10 @@ void keepWorkingButtons(QWidget& dialog)
         announceAsToolbar(dialog);
 }
 
-/// The frame that the window manager last put round one of the application's windows: a window
+/// The frame that the window manager last put round one of the application's dialogs: a dialog
 /// that is not framed yet will get one like it.
 QMargins knownFrame;
+constexpr auto ownFrame = "dialogFrame";
 
 QMargins framedBy(const QWidget& window)
 {
@@ -120,15 +121,27 @@ QMargins framedBy(const QWidget& window)
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+/// Keeps the frame of a dialog that has one, for the times when it is shown again.
+void noteFrame(QWidget& window)
+{
+    const QMargins margins = framedBy(window);
+    if (margins.isNull())
+        return;
+    window.setProperty(ownFrame, QVariant::fromValue(margins));
+    knownFrame = margins;
+}
+
+/// The frame round the window, or the one that it will get. A window that is shown again is
+/// framed as it was before, but the frame is known only some time after it shows.
 QMargins frameMargins(const QWidget& window)
 {
-    QMargins margins = framedBy(window);
-    if (margins.isNull() && window.parentWidget())
-        margins = framedBy(*window.parentWidget()->window());
-    if (margins.isNull())
+    if (const QMargins margins = framedBy(window); !margins.isNull())
+        return margins;
+    if (const QVariant own = window.property(ownFrame); own.isValid())
+        return own.value<QMargins>();
+    if (!knownFrame.isNull() || !window.parentWidget())
         return knownFrame;
-    knownFrame = margins;
-    return margins;
+    return framedBy(*window.parentWidget()->window());
 }
 
 /// Moves and, where it must, shrinks the window so that its frame lies on `area`, with its centre
@@ -139,10 +152,13 @@ void placeFrame(QWidget& window, const QRect& area, QPoint centre)
     const QSize room = area.size().shrunkBy(margins);
     const QSize fitting = window.size().boundedTo(room).expandedTo(window.minimumSize());
 
-    QRect frame(QPoint(), fitting.grownBy(margins));
+    // The title bar counts, the lower edge does not: windows that can be resized have a thicker
+    // one, and a window would open a little higher before its own frame is known.
+    QRect frame(QPoint(), fitting.grownBy({margins.left(), margins.top(), margins.right(), 0}));
     frame.moveCenter(centre);
+    const int lowest = area.bottom() - margins.bottom() - frame.height() + 1;
     frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
-    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), lowest)));
     // The client's own place, which does not depend on whether the window manager has framed the
     // window yet: a frame position taken for a client one moves the window down by a title bar.
     window.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), fitting));
@@ -161,19 +177,26 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show && event->type() != QEvent::Resize)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::Hide)
             return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog || !dialog->isWindow() || dialog->windowModality() == Qt::NonModal ||
             dialog->windowFlags().testFlag(Qt::FramelessWindowHint))
             return false;
-        if (event->type() == QEvent::Show) {
+        if (type == QEvent::Hide) {
+            noteFrame(*dialog);
+        } else if (type == QEvent::Show) {
             keepWorkingButtons(*dialog);
+            if (dialog->isMaximized() || dialog->isFullScreen())
+                return false;
             const QRect area = screenOf(*dialog)->availableGeometry();
             m_placing = true;
             placeFrame(*dialog, area, area.center());
             m_placing = false;
-        } else if (dialog->isVisible() && !event->spontaneous() && !m_placing) {
+        } else if (event->spontaneous()) {
+            noteFrame(*dialog);
+        } else if (dialog->isVisible() && !m_placing) {
             growAroundCentre(*dialog, static_cast<const QResizeEvent&>(*event));
         }
         return false;
