@@ -77,6 +77,10 @@ void Playback::PlaySoundLink(const QString& link)
     controlMultimedia();
     m_soundLink = link;
     m_loopSound = sound.loop && m_rules.loopsSounds;
+    if (!platform::MediaPlayer::soundOutputAvailable()) {
+        reportFailure({});
+        return;
+    }
     open(sound.file);
 }
 

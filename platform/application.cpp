@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/dialog_windows.h"
 #include "platform/errors.h"
 
 #include <csignal>
@@ -10,6 +11,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // A file-size limit must fail the write, not end the program with unsaved text in it.
     std::signal(SIGXFSZ, SIG_IGN);
+    fitDialogWindows(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

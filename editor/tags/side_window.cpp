@@ -27,8 +27,8 @@ SideWindow::SideWindow(const QString& caption, QMainWindow& mainWindow, int top,
 {
     *m_savedHeight = startHeight;
     setWindowTitle(caption);
-    setMinimumSize(stripWidth, rolledUpHeight);
-    resize(stripWidth, startHeight);
+    setMinimumSize(m_stripWidth, rolledUpHeight);
+    resize(m_stripWidth, startHeight);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &SideWindow::stayOnTop);
 }
 
@@ -63,6 +63,17 @@ void SideWindow::fillWith(QWidget* contents)
 void SideWindow::rollUp()
 {
     resize(width(), rolledUpHeight);
+}
+
+void SideWindow::setStripWidth(int width)
+{
+    m_stripWidth = std::max(width, leastStripWidth);
+    const int growth = m_stripWidth - this->width();
+    // The right edge stays where it was.
+    const QPoint frame = frameGeometry().topLeft();
+    setMinimumWidth(m_stripWidth);
+    if (growth > 0)
+        placeFrame({frame.x() - growth, frame.y()});
 }
 
 bool SideWindow::event(QEvent* event)
@@ -112,7 +123,7 @@ void SideWindow::toggleRoll()
     if (!rollDown)
         *m_savedHeight = height();
     showNormal();
-    resize(stripWidth, rollDown ? *m_savedHeight : rolledUpHeight);
+    resize(m_stripWidth, rollDown ? *m_savedHeight : rolledUpHeight);
     placeFrame({x(), frameTop()});
 }
 
@@ -122,7 +133,7 @@ void SideWindow::dock()
     const QStatusBar* status = m_mainWindow.statusBar();
     const int room = m_mainWindow.frameGeometry().height() - m_top -
                      (status->isVisible() ? status->height() : 0);
-    resize(stripWidth, room - (frameGeometry().height() - height()));
+    resize(m_stripWidth, room - (frameGeometry().height() - height()));
     moveToEdge();
 }
 

@@ -13,7 +13,8 @@ namespace editor {
 /// that edge. Where it places itself, its frame stays on the screen.
 class SideWindow : public QWidget {
 public:
-    static constexpr int stripWidth = 200;
+    /// The narrowest the window is; one whose contents need more room is as wide as they need.
+    static constexpr int leastStripWidth = 200;
     static constexpr int startHeight = 303;
 
     /// A font that is small enough for the lists of so narrow a window.
@@ -30,6 +31,9 @@ protected:
 
     void fillWith(QWidget* contents);
     void rollUp();
+    /// The width that the window keeps when it rolls up or down and when it docks, and that the
+    /// user cannot make it narrower than.
+    void setStripWidth(int width);
 
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -49,6 +53,7 @@ private:
     QMainWindow& m_mainWindow;
     int m_top;
     std::shared_ptr<int> m_savedHeight;
+    int m_stripWidth = leastStripWidth;
     bool m_blocked = false;
     /// The window was placed at the edge before it had its frame.
     bool m_frameToFollow = false;

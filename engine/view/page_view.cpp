@@ -95,17 +95,25 @@ void TPageView::PrintDocument(platform::Printer& printer, int fromPage, int toPa
 bool TPageView::FindInDocument(const QString& text, bool matchCase)
 {
     TSectionList& document = m_state->document;
+    m_state->FindPassedCutPart = false;
     const QByteArray bytes = platform::encodeText(text);
     if (bytes.isEmpty())
         return false;
-    const auto index =
-        document.SearchText(m_state->mouse.CaretIndex, bytes.toStdString(), matchCase);
-    if (!index)
-        return false;
+    std::optional<int> index;
+    std::optional<QPoint> point;
+    for (int from = m_state->mouse.CaretIndex;; from = *index + 1) {
+        index = document.SearchText(from, bytes.toStdString(), matchCase);
+        if (!index)
+            return false;
+        point = document.PointOfIndex(*index);
+        if (!point || point->y() < maxDocumentHeight)
+            break;
+        m_state->FindPassedCutPart = true;
+    }
     document.selection = {*index, *index + static_cast<int>(bytes.size())};
     m_state->mouse.CaretIndex = document.selection.SelEnd;
 
-    if (const std::optional<QPoint> point = document.PointOfIndex(*index)) {
+    if (point) {
         constexpr int lastLineRoom = 20;
         const int clientHeight = PaintPanel()->height();
         const int below = point->y() - ScrollPosition().y();
@@ -114,6 +122,11 @@ bool TPageView::FindInDocument(const QString& text, bool matchCase)
     }
     Repaint();
     return true;
+}
+
+bool TPageView::FindPassedCutPart() const
+{
+    return m_state->FindPassedCutPart;
 }
 
 void TPageView::SelectWholeDocument()

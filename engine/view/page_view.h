@@ -88,8 +88,12 @@ public:
     /// One job of the pages `fromPage` to `toPage`, counted from 1, or a message that the document
     /// ends before `fromPage`. The caller ends the command with `Printer::finish`.
     void PrintDocument(platform::Printer& printer, int fromPage, int toPage);
-    /// Selects the next occurrence after the caret and scrolls to it.
+    /// Selects the next occurrence after the caret that lies in the part of the document shown,
+    /// and scrolls to it.
     bool FindInDocument(const QString& text, bool matchCase);
+    /// Whether the last `FindInDocument` passed over occurrences in the part of a document too
+    /// tall to show whole that is not shown.
+    bool FindPassedCutPart() const;
     void SelectWholeDocument();
     void CopySelectionToClipboard();
     int SelectionLength() const;

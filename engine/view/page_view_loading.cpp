@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr int maxDocumentHeight = 32'500;
 /// What the lines leave free of the width beside the scroll bar.
 constexpr int sideRoom = 24;
 

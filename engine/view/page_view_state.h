@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// A document is shown to this height; what lies below is cut.
+inline constexpr int maxDocumentHeight = 32'500;
+
 struct TPageView::State {
     explicit State(TPageView& view);
 
@@ -25,6 +28,7 @@ struct TPageView::State {
 
     bool LoadingDocument = false;
     bool TooLargeShown = false;
+    bool FindPassedCutPart = false;
     /// The width that the document was last laid out for.
     int layoutWidth = 0;
 

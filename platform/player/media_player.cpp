@@ -4,9 +4,12 @@
 #include "platform/file_names.h"
 #include "platform/player/wave_repair.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QVideoFrame>
@@ -22,7 +25,38 @@ constexpr auto OpeningTimeLimit = 10s;
 /// Keeps a medium of next to no length from being repeated at full speed.
 constexpr auto ShortestRun = 200ms;
 
+/// The other back end has no MIDI and crashes without a sound device.
+void useGStreamer()
+{
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
+std::function<bool()>& soundOutputCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+/// A card's playback device, which the back end opens when no sound server answers.
+bool hasSoundCardOutput()
+{
+    return !QDir("/dev/snd").entryList({"pcmC*p"}, QDir::System).isEmpty();
+}
+
 } // namespace
+
+bool MediaPlayer::soundOutputAvailable()
+{
+    if (const auto& check = soundOutputCheck())
+        return check();
+    useGStreamer();
+    return !QMediaDevices::audioOutputs().isEmpty() || hasSoundCardOutput();
+}
+
+void MediaPlayer::setSoundOutputCheck(std::function<bool()> check)
+{
+    soundOutputCheck() = std::move(check);
+}
 
 /// Each medium gets a back end of its own: a reused one delivers the position and the late errors
 /// of the file before.
@@ -48,8 +82,7 @@ void MediaPlayer::open(const QString& name)
     std::unique_ptr<QTemporaryFile> copy = repairedWave(name);
     const QString path = copy ? copy->fileName() : resolvePath(name);
 
-    // The other back end has no MIDI and crashes without a sound device.
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    useGStreamer();
     m_medium = std::make_unique<Medium>();
     m_medium->name = name;
     m_medium->repairedCopy = std::move(copy);

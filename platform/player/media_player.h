@@ -41,6 +41,12 @@ public:
     qint64 position() const;
     qint64 length() const;
 
+    /// Whether a sound could be heard at all: a loudspeaker of the sound server or of the sound
+    /// card. The back end plays on unheard without one, and tells nobody.
+    static bool soundOutputAvailable();
+    /// Null brings the real look-up back.
+    static void setSoundOutputCheck(std::function<bool()> check);
+
 private:
     struct Medium;
 

@@ -104,6 +104,17 @@ TEST_F(Playing, ASoundThatCannotPlayIsReportedOnce)
     EXPECT_FALSE(playback.MediaPlaying());
 }
 
+TEST_F(Playing, ASoundWithNowhereToBeHeardIsReported)
+{
+    write("tone.wav", support::waveFile(4000));
+    platform::MediaPlayer::setSoundOutputCheck([] { return false; });
+    playback.PlaySoundLink("SRC=tone.wav");
+    platform::MediaPlayer::setSoundOutputCheck([] { return true; });
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre("Bad SRC=tone.wav"));
+    EXPECT_FALSE(playback.MediaPlaying());
+    EXPECT_FALSE(playback.player().isOpen());
+}
+
 TEST_F(Playing, AShortVideoRepeatsBetweenTwoTicksOfTheTimer)
 {
     write("short.avi", support::aviFile({Qt::red, Qt::green}, 350));

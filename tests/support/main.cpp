@@ -1,4 +1,5 @@
 #include "platform/application.h"
+#include "platform/player/media_player.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
     qputenv("QT_FONT_DPI", "96");
     qputenv("GST_PLUGIN_FEATURE_RANK", "pulsesink:0,pipewiresink:0,alsasink:0,openalsink:0,"
                                        "jackaudiosink:0,osssink:0,oss4sink:0");
+
+    // The sounds go to no loudspeaker, and are played all the same.
+    platform::MediaPlayer::setSoundOutputCheck([] { return true; });
 
     qInstallMessageHandler(printMessage);
     testing::InitGoogleMock(&argc, argv);

@@ -139,6 +139,24 @@ TEST_F(Navigation, HelpReturnsToThePageAndPlaceShownBeforeIt)
     EXPECT_FALSE(bar().ButNextPag->isHidden());
 }
 
+TEST_F(Navigation, HelpGivesTheReadersBackgroundBackWhenItCloses)
+{
+    startWithPages(2);
+    engine::TPageView& view = *window().viewer;
+    view.SetDefBackground(Qt::yellow);
+    bar().HelpBtn->click();
+    EXPECT_EQ(view.DefBackground(), buttonFaceColor);
+    bar().FirstPage->click();
+    EXPECT_EQ(view.DefBackground(), QColor(Qt::yellow));
+
+    // One chosen while the help shows is kept.
+    bar().HelpBtn->click();
+    view.SetDefBackground(Qt::cyan);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(title(), "Title 1");
+    EXPECT_EQ(view.DefBackground(), QColor(Qt::cyan));
+}
+
 TEST_F(Navigation, HelpLeftWithoutAPageToReturnToShowsTheCurrentPage)
 {
     startWithPages(3, "[GOTO]|on");

@@ -141,7 +141,8 @@ TEST_F(Search, AWordThatPagesSpellWithEntitiesIsFoundAndSelectedAsTyped)
 
 TEST_F(Search, ScrambledPagesOfAnySizeAreSearchedWhole)
 {
-    open({"Nothing", QByteArray("filler<br>").repeated(4000) + "needle",
+    // A comment makes the page long in bytes and leaves it short enough to show whole.
+    open({"Nothing", "<!-- " + QByteArray("filler ").repeated(6000) + "-->needle",
           "\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF \xE9t\xE9"},
          Pages::Scrambled);
     find("needle");
@@ -152,6 +153,25 @@ TEST_F(Search, ScrambledPagesOfAnySizeAreSearchedWhole)
     // The page, not the word on it, is found in any case of an accented letter.
     find("\u00C9T\u00C9");
     EXPECT_EQ(shownTitle(), "Title 3");
+}
+
+TEST_F(Search, AWordInThePartOfATallPageThatIsNotShownIsPassedOver)
+{
+    const QByteArray tall = QByteArray("line<br>").repeated(3000);
+    open({"Nothing", tall + "needle", "A needle", tall + "pin"});
+    find("needle");
+    EXPECT_EQ(shownTitle(), "Title 3");
+    EXPECT_EQ(selected(), 6);
+    EXPECT_EQ(control<QLabel>("numPag").text(), "Page Nº 3: needle");
+    EXPECT_EQ(desktop.beeps, 0);
+
+    find("pin");
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_FALSE(control<QPushButton>("FindAgainBtn").isEnabled());
+    EXPECT_FALSE(control<QLabel>("numPag").isVisibleTo(main.hallazgos));
+    EXPECT_THAT(desktop.takeMessages(),
+                testing::Each(testing::Eq("HTML file too large, display may be truncated")));
 }
 
 TEST_F(Search, NothingIsSearchedForAShortWordOrAnEmptyRange)

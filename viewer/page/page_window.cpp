@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
 #include <QToolButton>
+#include <utility>
 
 #include <algorithm>
 
@@ -263,6 +265,7 @@ void TForm1::HelpBtnClick()
 
 void TForm1::Acercade1Click()
 {
+    m_backgroundBeforeHelp = viewer->DefBackground();
     viewer->SetDefBackground(buttonFaceColor);
     const QPointer<TForm1> alive(this);
     showHelpPage(Main.publication, *viewer);
@@ -274,6 +277,10 @@ void TForm1::cargaUltimo()
 {
     const std::size_t depth = m_depthBeforeHelp.value_or(0);
     setHelpMode(std::nullopt);
+    // A background that the reader chose while the help showed stays.
+    const QColor before = std::exchange(m_backgroundBeforeHelp, QColor());
+    if (before.isValid() && viewer->DefBackground() == buttonFaceColor)
+        viewer->SetDefBackground(before);
     if (m_backStack.size() <= depth) {
         // The help button pushed no page: the stack holds nothing of the page to return to.
         cargarFileHTML(Main.publication.PageList[CurrentPage], false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <optional>
@@ -100,6 +101,8 @@ private:
     std::vector<Visit> m_backStack;
     /// The size of the back stack before the help button pushed its page; unset outside the help.
     std::optional<std::size_t> m_depthBeforeHelp;
+    /// The reader's background, which the help page's own gives way to while it shows.
+    QColor m_backgroundBeforeHelp;
     QString m_caption;
 };
 

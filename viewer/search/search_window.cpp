@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace viewer {
 namespace {
 
@@ -87,7 +89,12 @@ QWidget* Thallazgos::createBody()
     grid->addWidget(FindBtn, 0, 1);
     grid->addWidget(Gpag, 1, 0, 1, 2);
     grid->addLayout(lastRow, 2, 0);
-    grid->addWidget(FindAgainBtn, 2, 1);
+    // Of one width and at the right, "Find again" keeps the left of "Find" also when nothing else
+    // shows in the small strip.
+    const int buttonWidth = std::max(FindBtn->sizeHint().width(), FindAgainBtn->sizeHint().width());
+    FindBtn->setFixedWidth(buttonWidth);
+    FindAgainBtn->setFixedWidth(buttonWidth);
+    grid->addWidget(FindAgainBtn, 2, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     return Panel2;
 }
@@ -225,7 +232,10 @@ void Thallazgos::Buscar2(int first, int last)
 void Thallazgos::abre()
 {
     m_main.activePageWindow()->showFoundPage(FoundPage);
-    selectNextOnPage();
+    // A page too tall to show whole may hold the word only where the reader cannot see it: the
+    // search goes on, rather than answer with a page that does not show the word.
+    if (!selectNextOnPage() && m_main.activePageWindow()->viewer->FindPassedCutPart())
+        Buscar2(FoundPage + 1, pageIndexIn(p2));
 }
 
 bool Thallazgos::selectNextOnPage()

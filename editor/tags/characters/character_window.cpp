@@ -18,9 +18,6 @@ constexpr int windowTop = 30;
 constexpr int gridRows = 198;
 constexpr int entryCount = 65;
 constexpr int gridRowHeight = 20;
-constexpr int narrowColumnWidth = 51;
-/// What the description column leaves of the window's width.
-constexpr int otherColumnsWidth = 150;
 
 class CharacterGrid : public QTableWidget {
 public:
@@ -43,7 +40,6 @@ public:
         verticalHeader()->setMinimumSectionSize(gridRowHeight);
         verticalHeader()->setDefaultSectionSize(gridRowHeight);
         horizontalHeader()->setFont(font());
-        horizontalHeader()->setDefaultSectionSize(narrowColumnWidth);
         horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         horizontalHeader()->setTextElideMode(Qt::ElideRight);
         horizontalHeader()->setHighlightSections(false);
@@ -101,7 +97,24 @@ void Tmetacaracteres::showEvent(QShowEvent* event)
 void Tmetacaracteres::resizeEvent(QResizeEvent* event)
 {
     SideWindow::resizeEvent(event);
-    tabla->setColumnWidth(DescriptionColumn, width() - otherColumnsWidth);
+    tabla->setColumnWidth(DescriptionColumn, width() - otherColumnsWidth());
+}
+
+int Tmetacaracteres::otherColumnsWidth() const
+{
+    int width = tabla->verticalScrollBar()->sizeHint().width();
+    for (const int column : {NameColumn, SyntaxColumn, CharacterColumn})
+        width += tabla->columnWidth(column);
+    return width;
+}
+
+void Tmetacaracteres::fitColumns()
+{
+    // Each column as wide as its texts in the grid's font, the window as wide as all of them.
+    tabla->resizeColumnsToContents();
+    const int descriptions = tabla->columnWidth(DescriptionColumn);
+    setStripWidth(otherColumnsWidth() + descriptions);
+    tabla->setColumnWidth(DescriptionColumn, width() - otherColumnsWidth());
 }
 
 void Tmetacaracteres::cargarTabla()
@@ -117,6 +130,7 @@ void Tmetacaracteres::cargarTabla()
     }
     if (tabla->currentRow() < 0)
         tabla->setCurrentCell(0, NameColumn);
+    fitColumns();
 }
 
 void Tmetacaracteres::insertCurrent()

@@ -26,6 +26,9 @@ protected:
 private:
     /// Fills the grid.
     void cargarTabla();
+    /// What the columns but the description take of the window's width.
+    int otherColumnsWidth() const;
+    void fitColumns();
     void insertCurrent();
     /// Makes the first row whose name begins with the key's character the current one.
     void jumpTo(int key);

@@ -5,9 +5,11 @@
 #include "platform/errors.h"
 #include "shared/utilities.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace editor {
 namespace {
@@ -47,6 +49,7 @@ TagDialog::TagDialog(const QString& caption, QWidget* owner, ButtonPlaces places
 
 bool TagDialog::run()
 {
+    fitScreenWidth();
     prepare();
     orderTabStops();
     return exec() == Accepted;
@@ -64,6 +67,53 @@ void TagDialog::addStretchingArea(QWidget* area)
 {
     m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     m_layout->insertWidget(1, area, 1);
+}
+
+void TagDialog::wrapWhenNarrow(QBoxLayout* row)
+{
+    m_wrappingRows << row;
+}
+
+void TagDialog::fitScreenWidth()
+{
+    if (m_wrappingRows.isEmpty())
+        return;
+    const int room = screenRoom().width();
+    const auto neededWidth = [this] {
+        settleLayouts();
+        const bool fixed = m_layout->sizeConstraint() == QLayout::SetFixedSize;
+        return fixed ? m_layout->totalSizeHint().width() : m_layout->totalMinimumSize().width();
+    };
+    for (QBoxLayout* row : std::as_const(m_wrappingRows))
+        row->setDirection(QBoxLayout::LeftToRight);
+    for (QBoxLayout* row : std::as_const(m_wrappingRows)) {
+        if (neededWidth() <= room)
+            break;
+        row->setDirection(QBoxLayout::TopToBottom);
+    }
+    settleLayouts();
+}
+
+void TagDialog::settleLayouts()
+{
+    // A row inside a child widget tells its new size through a posted request, and that widget
+    // then posts one to the dialog.
+    for (QBoxLayout* row : std::as_const(m_wrappingRows)) {
+        if (QWidget* holder = row->parentWidget(); holder && holder != this) {
+            holder->layout()->activate();
+            holder->updateGeometry();
+        }
+    }
+    m_layout->invalidate();
+    m_layout->activate();
+}
+
+QSize TagDialog::screenRoom() const
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    // The owner's frame stands for the one that this dialog will get.
+    const QSize frame = owner->frameGeometry().size() - owner->geometry().size();
+    return owner->screen()->availableGeometry().size() - frame;
 }
 
 bool TagDialog::require(QLineEdit* field, const QString& message)

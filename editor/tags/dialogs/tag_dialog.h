@@ -46,6 +46,14 @@ protected:
     /// Puts `area` under the form and lets the user resize the dialog to give it room.
     void addStretchingArea(QWidget* area);
 
+    /// Lets `row` put its parts one under the other where the dialog would not fit its screen with
+    /// them side by side. Rows wrap in the order in which they were given, until the dialog fits.
+    void wrapWhenNarrow(QBoxLayout* row);
+    /// Wraps the rows that must wrap for the dialog to fit the width of its screen.
+    void fitScreenWidth();
+    /// The size that the dialog's frame may take on its screen.
+    QSize screenRoom() const;
+
     /// Adapts the dialog to its caller's wishes, once for each showing.
     virtual void prepare() {}
 
@@ -60,9 +68,11 @@ protected:
 private:
     void addButtons(ButtonPlaces places);
     void orderTabStops();
+    void settleLayouts();
 
     QBoxLayout* m_layout;
     QFormLayout* m_form;
+    QList<QBoxLayout*> m_wrappingRows;
 };
 
 } // namespace editor

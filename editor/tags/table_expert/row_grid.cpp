@@ -1,7 +1,6 @@
 #include "editor/tags/table_expert/row_grid.h"
 
 #include "platform/desktop.h"
-#include "platform/fonts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,7 +11,6 @@ namespace editor {
 namespace {
 
 constexpr int rowHeightPixels = 16;
-constexpr int fontPixels = 12;
 
 bool isDeleteRowKey(const QKeyEvent& event)
 {
@@ -77,9 +75,6 @@ void moveBySwapping(QHeaderView* header, int from, int to,
 
 TRowGrid::TRowGrid(int rows, int columns)
 {
-    QFont font(platform::fontFamily("MS Sans Serif"));
-    font.setPixelSize(fontPixels);
-    setFont(font);
     setItemDelegate(new CellDelegate(this));
     setSelectionMode(SingleSelection);
     setEditTriggers(editTriggers() | SelectedClicked);
@@ -89,10 +84,9 @@ TRowGrid::TRowGrid(int rows, int columns)
     verticalHeader()->setMinimumSectionSize(rowHeightPixels);
     verticalHeader()->setDefaultSectionSize(rowHeightPixels);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    // The cells and headers keep the font of the window's labels.
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
         header->setHighlightSections(false);
-        header->setFont(font);
-    }
     onSectionDragged(verticalHeader(), [this](int from, int to) { moveRow(from, to); });
     onSectionDragged(horizontalHeader(), [this](int from, int to) { moveColumn(from, to); });
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this, &TRowGrid::nextAlignment);

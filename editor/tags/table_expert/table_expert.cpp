@@ -60,6 +60,7 @@ TTablaExpNet::TTablaExpNet(QWidget* owner)
     setHint(m_fields->ECS, "Space between each cell (in pixels)");
     setHint(m_fields->ECP, "Space between the border of the cell and the contents (in pixels)");
     form()->addRow(m_fields);
+    wrapWhenNarrow(qobject_cast<QBoxLayout*>(m_fields->layout()));
     form()->addRow(makeToolRow());
     connectCounts();
 
@@ -69,7 +70,8 @@ TTablaExpNet::TTablaExpNet(QWidget* owner)
     m_gridOrViewer->addWidget(Viewer);
     addStretchingArea(m_gridOrViewer);
 
-    resize(startSize.expandedTo(sizeHint()));
+    fitScreenWidth();
+    resize(startSize.boundedTo(screenRoom()).expandedTo(minimumSizeHint()));
     layout()->activate();
     const int cellsWidth = m_gridOrViewer->width() - Grid1->verticalHeader()->sizeHint().width();
     Grid1->horizontalHeader()->setDefaultSectionSize(
@@ -97,14 +99,19 @@ QLayout* TTablaExpNet::makeToolRow()
         {SHCol, "# h.co&l.", "Number of heading columns"},
         {Shrow, "# &h.rows", "Number of heading rows"},
     };
-    auto* row = new QHBoxLayout;
+    auto* numbers = new QHBoxLayout;
     for (const auto& [spin, label, hint] : counts) {
         setHint(spin, hint);
-        row->addWidget(labelFor(spin, label));
-        row->addWidget(spin);
-        row->addSpacing(countGap);
+        numbers->addWidget(labelFor(spin, label));
+        numbers->addWidget(spin);
+        numbers->addSpacing(countGap);
     }
-    row->addStretch();
+    numbers->addStretch();
+    auto* buttons = new QHBoxLayout;
+    auto* row = new QBoxLayout(QBoxLayout::LeftToRight);
+    row->addLayout(numbers, 1);
+    row->addLayout(buttons);
+    wrapWhenNarrow(row);
 
     const auto render = platform::guarded([this] { display2Click(); });
     QToolButton* display2 = iconButton("display2", "render", "Render/unrender table");
@@ -112,11 +119,12 @@ QLayout* TTablaExpNet::makeToolRow()
     auto* renderKey = new QShortcut(Qt::CTRL | Qt::Key_R, this);
     renderKey->setAutoRepeat(false);
     connect(renderKey, &QShortcut::activated, this, render);
-    row->addWidget(display2);
+    buttons->addWidget(display2);
 
     QToolButton* clearGrid = iconButton("clearGrid", "clear_table", "Clear table");
     connect(clearGrid, &QToolButton::clicked, this, &TTablaExpNet::clearGridClick);
-    row->addWidget(clearGrid);
+    buttons->addWidget(clearGrid);
+    buttons->addStretch();
     return row;
 }
 

@@ -62,7 +62,11 @@ TEST_F(ViewLoading, ReadsLongLinesAndLargeBuffersWhole)
     ASSERT_GT(large.size(), 65'536);
     view->ShowHtmlBuffer(large);
     EXPECT_TRUE(view->ScrollToName("line5000"));
-    EXPECT_TRUE(view->FindInDocument("line5000", true));
+    // The text is all there, though its end lies below the height that is shown.
+    EXPECT_FALSE(view->FindInDocument("line5000", true));
+    EXPECT_TRUE(view->FindPassedCutPart());
+    EXPECT_TRUE(view->FindInDocument("line1", true));
+    EXPECT_FALSE(view->FindPassedCutPart());
 }
 
 TEST_F(ViewLoading, WarnsOnceForEachDocument)
