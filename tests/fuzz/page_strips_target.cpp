@@ -28,19 +28,29 @@ QImage paintPart(const engine::TSectionList& document, int top, int height)
 
 /// For each row of the painted part, whether it lies in the middle of a line's box, its floating
 /// pictures included. Accents and the glyphs of a larger font may reach a little out of a line's
-/// box, over the edges of the next.
+/// box, so rows near the edge of any box are left out.
 std::vector<bool> rowsOfLines(engine::TSectionList& document, int height)
 {
-    std::vector<bool> rows(height, false);
+    std::vector<bool> inside(height, false);
+    std::vector<bool> nearEdge(height, false);
+    const auto mark = [height](std::vector<bool>& rows, int from, int to) {
+        for (int row = std::max(from, 0); row < std::min(to, height); ++row)
+            rows[row] = true;
+    };
     document.visitSections({}, [&](engine::TSection& section, QPoint corner) {
         for (const engine::LineRec& line : section.Lines) {
             const int boxHeight = std::max(line.bottom() - line.top, line.ExtentHeight);
-            const int top = corner.y() + line.top + boxHeight / 4;
-            const int bottom = corner.y() + line.top + boxHeight - boxHeight / 4;
-            for (int row = std::max(top, 0); row < std::min(bottom, height); ++row)
-                rows[row] = true;
+            const int top = corner.y() + line.top;
+            const int bottom = top + boxHeight;
+            const int margin = boxHeight / 4;
+            mark(inside, top, bottom);
+            for (const int edge : {top, bottom})
+                mark(nearEdge, edge - margin, edge + margin);
         }
     });
+    std::vector<bool> rows(height);
+    for (int row = 0; row < height; ++row)
+        rows[row] = inside[row] && !nearEdge[row];
     return rows;
 }
 
