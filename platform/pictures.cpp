@@ -15,6 +15,12 @@ constexpr int maxSide = 32'500;
 constexpr qint64 maxPixels = 32'000'000;
 constexpr qint64 bytesBetweenQuestions = 64 * 1024;
 
+bool keepsBounds(QSize size)
+{
+    return size.width() <= maxSide && size.height() <= maxSide &&
+           qint64(size.width()) * size.height() <= maxPixels;
+}
+
 /// The size at which a picture is decoded: its own, or less, in the same proportions.
 QSize boundedSize(QSize size)
 {
@@ -39,6 +45,23 @@ QSize jpegSize(QSize size, QSize bounded)
     if (int(std::ceil(8 / ratio)) != eighths)
         reduced -= QSize(1, 1);
     return reduced;
+}
+
+/// Qt's GIF decoder makes a picture of the logical screen's size, whatever its frames take and the
+/// handler reports; a side that the screen leaves at 0 is the frame's.
+QSize gifDecodedSize(QIODevice& file, QSize reported)
+{
+    constexpr int screenOffset = 6;
+    const qint64 position = file.pos();
+    file.seek(0);
+    const QByteArray head = file.read(screenOffset + 4);
+    file.seek(position);
+    if (head.size() < screenOffset + 4)
+        return reported;
+    const auto side = [&head](int offset) {
+        return int(quint8(head[offset])) | int(quint8(head[offset + 1])) << 8;
+    };
+    return reported.expandedTo({side(screenOffset), side(screenOffset + 2)});
 }
 
 /// Qt's decoders make up what a file lacks and report success, so their reads are watched.
@@ -153,9 +176,11 @@ QImage readPicture(const QString& path, const QByteArray& format,
     if (!reader.canRead())
         return {};
     // The handler gives the rows of a BMP stored from the top down as a negative height.
-    const QSize size(reader.size().width(), std::abs(reader.size().height()));
+    QSize size(reader.size().width(), std::abs(reader.size().height()));
     if (size.isEmpty())
         return {};
+    if (format == "gif")
+        size = gifDecodedSize(file, size);
     const QSize bounded = boundedSize(size);
     if (bounded != size) {
         if (format == "bmp")
@@ -171,8 +196,16 @@ QImage readPicture(const QString& path, const QByteArray& format,
     QImage picture = reader.read();
     // A BMP is read row by row, the other formats in blocks of which the last may be short.
     const bool truncated = format == "bmp" ? file.fellShort : file.ranDry;
-    if (truncated || file.abandoned)
+    if (truncated || file.abandoned || picture.isNull())
         return {};
+    // What the header promised does not bind the decoder, and a JPEG is reduced by an eighth at
+    // most while it is decoded.
+    if (!keepsBounds(picture.size())) {
+        if (format == "gif")
+            return {};
+        picture = picture.scaled(boundedSize(picture.size()), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    }
     picture.setDevicePixelRatio(1);
     return picture;
 }

@@ -8,8 +8,9 @@ namespace platform {
 
 /// Decodes the file at the native `path` as `format` ("bmp", "gif", "jpeg" or "png"). The result is
 /// null for a file that is not whole or is of another format. A picture with a side longer than a
-/// page or with more than 32,000,000 pixels is decoded at a reduced size in its own proportions,
-/// except for a GIF, and a compressed BMP, that large, which are null. `proceed` is asked before
+/// page or with more than 32,000,000 pixels, whether its header says so or its decoder makes it
+/// so, is reduced in its own proportions until it has neither, except for a GIF, and a compressed
+/// BMP, that large, which are null. `proceed` is asked before
 /// the first read and now and then afterwards, and gives up by answering false.
 QImage readPicture(const QString& path, const QByteArray& format,
                    const std::function<bool()>& proceed = {});

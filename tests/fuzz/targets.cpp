@@ -9,7 +9,9 @@
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "platform/install/lz_expand.h"
+#include "platform/pictures.h"
 #include "platform/text.h"
 #include "shared/formats/publication_file.h"
 #include "shared/formats/setup_list.h"
@@ -17,6 +19,7 @@
 #include "shared/links.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace fuzz {
 namespace {
@@ -55,13 +58,17 @@ void readPublication(const QByteArray& input)
             "the viewer reads the pages that the editor saved");
 }
 
+/// As the installers read a list: its bytes.
 void readSetupList(const QByteArray& input)
 {
+    const QString text = platform::decodeText(input);
+    const bool cut = !text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r');
     for (const auto dialect : {shared::SetupDialect::Full, shared::SetupDialect::Reduced}) {
         const auto list = unlessRefused<shared::BadSetupList>(
-            [&] { return shared::readSetupList(linesOf(input), dialect); });
+            [&] { return shared::readSetupList(input, dialect); });
         if (!list)
             continue;
+        require(!cut, "a list without its last line end is refused");
         for (const shared::SetupFile& file : list->SetupLines)
             require(!file.name.isEmpty() && isBareName(file.name), "files stay in their folder");
         for (const QString& program : list->ExeNames) {
@@ -106,17 +113,28 @@ void expandFile(const QByteArray& input)
             "a file expands no further than its format allows");
 }
 
+/// Every format, whatever the bytes: a picture within the bounds, or none.
+void readPictureFile(const QByteArray& input)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture"));
+    platform::writeFile(path, input);
+    for (const char* format : {"bmp", "gif", "jpeg", "png"}) {
+        const QSize size = platform::readPicture(path, format).size();
+        require(std::max(size.width(), size.height()) <= 32'500, "no side is longer than a page");
+        require(qint64(size.width()) * size.height() <= 32'000'000,
+                "a picture has at most 32,000,000 pixels");
+    }
+}
+
 /// A page as the viewer treats it: built, laid out at two widths, painted, pointed at, searched,
 /// copied and cut into printed pages.
 void showPage(const QByteArray& input)
 {
     engine::TSectionList document;
     engine::PageInfo info;
-    try {
-        engine::ParseHtmlBuffer(document, info, input);
-    } catch (const platform::Error&) {
+    if (!buildPage(document, info, input))
         return;
-    }
     QStringList errors;
     document.layOut(120, &errors);
     const int height = document.layOut(600, &errors).height;
@@ -170,8 +188,16 @@ void showPage(const QByteArray& input)
 }
 
 constexpr Target allTargets[] = {
-    {"page", showPage},       {"publication", readPublication}, {"setup_list", readSetupList},
-    {"link_scan", scanLinks}, {"link_text", readLink},          {"compressed", expandFile},
+    {"page", showPage},
+    {"publication", readPublication},
+    {"setup_list", readSetupList},
+    {"link_scan", scanLinks},
+    {"link_text", readLink},
+    {"compressed", expandFile},
+    {"picture", readPictureFile},
+    {"scrambled_page", restoreScrambledPage},
+    {"search", searchText},
+    {"page_strips", paintPageInStrips},
 };
 
 } // namespace
@@ -179,6 +205,16 @@ constexpr Target allTargets[] = {
 std::span<const Target> targets()
 {
     return allTargets;
+}
+
+bool buildPage(engine::TSectionList& document, engine::PageInfo& info, const QByteArray& input)
+{
+    try {
+        engine::ParseHtmlBuffer(document, info, input);
+        return true;
+    } catch (const platform::Error&) {
+        return false;
+    }
 }
 
 void require(bool kept, const char* promise)

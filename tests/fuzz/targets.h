@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/builder/parse_html.h"
+#include "engine/model/document.h"
+
 #include <QByteArray>
 
 #include <span>
@@ -17,5 +20,13 @@ struct Target {
 std::span<const Target> targets();
 
 void require(bool kept, const char* promise);
+
+/// Builds `input` into `document`; false when the builder refuses it, as it may.
+bool buildPage(engine::TSectionList& document, engine::PageInfo& info, const QByteArray& input);
+
+// The targets kept in files of their own.
+void restoreScrambledPage(const QByteArray& input);
+void searchText(const QByteArray& input);
+void paintPageInStrips(const QByteArray& input);
 
 } // namespace fuzz

@@ -117,6 +117,108 @@ TEST_F(ImageFiles, APictureLargerThanAPageCanShowIsReduced)
     EXPECT_TRUE(load("cut.bmp", bmp.chopped(1)).isNull());
 }
 
+/// Little-endian.
+QByteArray le16(int value)
+{
+    QByteArray bytes;
+    bytes += char(value & 0xFF);
+    bytes += char(value >> 8 & 0xFF);
+    return bytes;
+}
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += char(value >> shift & 0xFF);
+    return bytes;
+}
+
+/// A GIF of one black pixel in a frame of `frame` on a logical screen of `screen`.
+QByteArray tinyGif(QSize screen, QSize frame)
+{
+    return "GIF89a" + le16(screen.width()) + le16(screen.height()) +
+           QByteArray::fromHex("800000000000ffffff2c00000000") + le16(frame.width()) +
+           le16(frame.height()) + QByteArray::fromHex("000202440100") + ';';
+}
+
+/// A grey JPEG with one coded block; the end marker ends its data, and the decoder makes up the
+/// other blocks.
+QByteArray tinyJpeg(QSize size)
+{
+    const QByteArray sides = QByteArray::fromHex(
+        QByteArray::number(size.height(), 16)
+            .rightJustified(4, '0')
+            .append(QByteArray::number(size.width(), 16).rightJustified(4, '0')));
+    return QByteArray::fromHex("ffd8ffdb004300") + QByteArray(64, 1) +
+           QByteArray::fromHex("ffc0000b08") + sides + QByteArray::fromHex("01011100") +
+           QByteArray::fromHex("ffda0008010100003f002bffd9");
+}
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    return be32(data.size()) + type + data + be32(crc32(type + data));
+}
+
+/// A white PNG of one bit a pixel.
+QByteArray tinyPng(QSize size)
+{
+    const qsizetype rowBytes = 1 + (size.width() + 7) / 8;
+    const QByteArray rows(rowBytes * size.height(), '\0');
+    // Without the length that Qt puts before the zlib stream.
+    const QByteArray packed = qCompress(rows, 9).sliced(4);
+    return QByteArray::fromHex("89504e470d0a1a0a") +
+           pngChunk("IHDR",
+                    be32(size.width()) + be32(size.height()) + QByteArray::fromHex("0100000000")) +
+           pngChunk("IDAT", packed) + pngChunk("IEND", {});
+}
+
+/// A BMP of 8 bits a pixel, run-length coded, whose data is only the mark of its end.
+QByteArray tinyRleBmp(QSize size)
+{
+    const auto le32 = [](quint32 value) { return le16(value & 0xFFFF) + le16(value >> 16); };
+    constexpr int pixelsOffset = 14 + 40 + 4;
+    return "BM" + le32(pixelsOffset + 2) + le32(0) + le32(pixelsOffset) + le32(40) +
+           le32(size.width()) + le32(size.height()) + le16(1) + le16(8) + le32(1) + le32(2) +
+           le32(0) + le32(0) + le32(1) + le32(0) + le32(0) + QByteArray::fromHex("0001");
+}
+
+TEST_F(ImageFiles, ASmallFileThatClaimsAHugePictureKeepsBothBounds)
+{
+    const std::tuple<QString, QByteArray, QSize> cases[] = {
+        // The handler reports the frame, the decoder makes the logical screen.
+        {"tall.gif", tinyGif({8, 65'535}, {1, 1}), {0, 0}},
+        {"wide.gif", tinyGif({65'535, 400}, {1, 1}), {0, 0}},
+        {"screenless.gif", tinyGif({0, 0}, {65'535, 400}), {0, 0}},
+        // Frames are cut to the logical screen.
+        {"frame.gif", tinyGif({3, 2}, {65'535, 400}), {3, 2}},
+        // An eighth of the claim still has too many pixels.
+        {"photo.jpg", tinyJpeg({33'000, 64'776}), {4'037, 7'925}},
+        {"slim.jpg", tinyJpeg({65'000, 8}), {32'500, 4}},
+        {"wide.png", tinyPng({40'000, 1}), {32'500, 1}},
+        {"wide.bmp", tinyRleBmp({40'000, 2}), {0, 0}},
+    };
+    for (const auto& [name, bytes, size] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_LE(bytes.size(), 100);
+        const QSize shown = load(name, bytes).shown().size();
+        EXPECT_EQ(shown, size);
+        EXPECT_LE(std::max(shown.width(), shown.height()), 32'500);
+        EXPECT_LE(qint64(shown.width()) * shown.height(), 32'000'000);
+    }
+}
+
 TEST_F(ImageFiles, AGifNamesItsOwnTransparentColor)
 {
     QImage marked = image;
