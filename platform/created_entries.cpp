@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <ranges>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,9 +60,9 @@ void CreatedEntries::removeAll()
             ::unlink(QFile::encodeName(file.path).constData());
     }
     // A folder that still holds something, such as a file saved into it meanwhile, stays.
-    for (const Entry& folder : m_folders | std::views::reverse) {
-        if (isUnchanged(folder, true))
-            ::rmdir(QFile::encodeName(folder.path).constData());
+    for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder) {
+        if (isUnchanged(*folder, true))
+            ::rmdir(QFile::encodeName(folder->path).constData());
     }
     m_files.clear();
     m_folders.clear();
