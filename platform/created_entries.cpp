@@ -64,6 +64,11 @@ void CreatedEntries::removeAll()
         if (isUnchanged(*folder, true))
             ::rmdir(QFile::encodeName(folder->path).constData());
     }
+    forget();
+}
+
+void CreatedEntries::forget()
+{
     m_files.clear();
     m_folders.clear();
 }

@@ -22,6 +22,8 @@ public:
     /// Removes the noted files that are still those written, then the noted folders that are
     /// empty, innermost first. Forgets them all.
     void removeAll();
+    /// Forgets them all: the run went well, and what it made stays.
+    void forget();
 
 private:
     struct Entry {

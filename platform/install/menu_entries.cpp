@@ -3,7 +3,6 @@
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
-#include "platform/install/staged_files.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -145,9 +144,7 @@ void MenuWriter::undo()
         }
     }
     m_written.clear();
-    for (auto made = m_madeFolders.rbegin(); made != m_madeFolders.rend(); ++made)
-        removeEmptyFolders(made->first, made->second);
-    m_madeFolders.clear();
+    m_madeFolders.removeAll();
 }
 
 QString MenuWriter::store(QStandardPaths::StandardLocation location, const QString& name,
@@ -155,8 +152,7 @@ QString MenuWriter::store(QStandardPaths::StandardLocation location, const QStri
 {
     const QString path = QStandardPaths::writableLocation(location) + u'/' + name;
     const QString folder = resolvePath(folderPart(path));
-    if (const QString outermost = makeFolder(folder); !outermost.isEmpty())
-        m_madeFolders.emplace_back(folder, outermost);
+    m_madeFolders.makeFolder(folder);
     const bool known = std::ranges::any_of(
         m_written, [&](const Written& written) { return written.path == path; });
     if (!known) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/created_entries.h"
+
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -43,8 +45,7 @@ private:
         std::optional<QByteArray> earlier;
     };
     std::vector<Written> m_written;
-    /// Each with the outermost folder made for it.
-    std::vector<std::pair<QString, QString>> m_madeFolders;
+    CreatedEntries m_madeFolders;
 };
 
 } // namespace platform

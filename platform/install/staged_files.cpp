@@ -25,13 +25,6 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-QString withoutSeparator(QString path)
-{
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
-}
-
 QString parentOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -110,15 +103,7 @@ void StagedFiles::checkTarget(const QString& target)
 
 void StagedFiles::makeFolder(const QString& folder)
 {
-    const QString outermost = platform::makeFolder(folder);
-    if (outermost.isEmpty())
-        return;
-    std::vector<QString> made;
-    for (QString path = withoutSeparator(resolvePath(folder)); path.size() > outermost.size();
-         path = parentOf(path))
-        made.insert(made.begin(), path);
-    made.insert(made.begin(), outermost);
-    m_madeFolders.insert(m_madeFolders.end(), made.begin(), made.end());
+    m_madeFolders.makeFolder(folder);
 }
 
 std::pair<QString, QString> StagedFiles::prepare(const QString& target)
@@ -226,9 +211,7 @@ void StagedFiles::undo()
     }
     m_entries.clear();
     removeFolders();
-    for (auto folder = m_madeFolders.rbegin(); folder != m_madeFolders.rend(); ++folder)
-        ::rmdir(native(*folder).constData());
-    m_madeFolders.clear();
+    m_madeFolders.removeAll();
 }
 
 void StagedFiles::keep()
@@ -239,7 +222,7 @@ void StagedFiles::keep()
     }
     m_entries.clear();
     removeFolders();
-    m_madeFolders.clear();
+    m_madeFolders.forget();
 }
 
 void StagedFiles::removeFolders()
@@ -250,14 +233,6 @@ void StagedFiles::removeFolders()
         ::rmdir(native(area.staging).constData());
     }
     m_areas.clear();
-}
-
-void removeEmptyFolders(const QString& folder, const QString& outermost)
-{
-    for (QString path = withoutSeparator(folder);
-         path.size() >= outermost.size() && ::rmdir(native(path).constData()) == 0;
-         path = parentOf(path)) {
-    }
 }
 
 } // namespace platform

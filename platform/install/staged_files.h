@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/created_entries.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -58,11 +60,7 @@ private:
 
     std::vector<Entry> m_entries;
     std::map<QString, Area> m_areas;
-    /// Outermost first.
-    std::vector<QString> m_madeFolders;
+    CreatedEntries m_madeFolders;
 };
-
-/// Removes `folder` and then each parent up to `outermost`, as far as they are empty.
-void removeEmptyFolders(const QString& folder, const QString& outermost);
 
 } // namespace platform

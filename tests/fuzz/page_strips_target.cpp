@@ -79,10 +79,10 @@ void paintPageInStrips(const QByteArray& input)
 {
     engine::TSectionList document;
     engine::PageInfo info;
-    if (!buildPage(document, info, input))
+    const std::optional<int> laidOut = layOutPage(document, info, input, {pageWidth});
+    if (!laidOut)
         return;
-    QStringList errors;
-    const int height = std::min(document.layOut(pageWidth, &errors).height, paintedHeight);
+    const int height = std::min(*laidOut, paintedHeight);
     if (height <= 0)
         return;
     const QImage whole = paintPart(document, 0, height);

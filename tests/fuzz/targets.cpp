@@ -133,11 +133,10 @@ void showPage(const QByteArray& input)
 {
     engine::TSectionList document;
     engine::PageInfo info;
-    if (!buildPage(document, info, input))
+    const std::optional<int> laidOut = layOutPage(document, info, input, {120, 600});
+    if (!laidOut)
         return;
-    QStringList errors;
-    document.layOut(120, &errors);
-    const int height = document.layOut(600, &errors).height;
+    const int height = *laidOut;
     require(height >= 0, "a document has a height");
 
     QImage screen(300, 200, QImage::Format_RGB32);
@@ -207,14 +206,19 @@ std::span<const Target> targets()
     return allTargets;
 }
 
-bool buildPage(engine::TSectionList& document, engine::PageInfo& info, const QByteArray& input)
+std::optional<int> layOutPage(engine::TSectionList& document, engine::PageInfo& info,
+                              const QByteArray& input, std::initializer_list<int> widths)
 {
     try {
         engine::ParseHtmlBuffer(document, info, input);
-        return true;
     } catch (const platform::Error&) {
-        return false;
+        return std::nullopt;
     }
+    QStringList errors;
+    int height = 0;
+    for (const int width : widths)
+        height = document.layOut(width, &errors).height;
+    return height;
 }
 
 void require(bool kept, const char* promise)

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <initializer_list>
+#include <optional>
 #include <span>
 
 // What is done with hostile input, by the fuzzer and by the test that replays the kept cases. A
@@ -21,8 +23,10 @@ std::span<const Target> targets();
 
 void require(bool kept, const char* promise);
 
-/// Builds `input` into `document`; false when the builder refuses it, as it may.
-bool buildPage(engine::TSectionList& document, engine::PageInfo& info, const QByteArray& input);
+/// Builds `input` into `document` and lays it out at each of `widths` in turn. Gives its height at
+/// the last one; none when the builder refuses the page, as it may.
+std::optional<int> layOutPage(engine::TSectionList& document, engine::PageInfo& info,
+                              const QByteArray& input, std::initializer_list<int> widths);
 
 // The targets kept in files of their own.
 void restoreScrambledPage(const QByteArray& input);
