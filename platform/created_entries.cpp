@@ -6,20 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-bool statusOf(const QString& path, struct stat& status)
+bool hasKind(const FileIdentity& identity, bool folder)
 {
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-}
-
-bool hasKind(const struct stat& status, bool folder)
-{
-    return folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
+    return folder ? identity.isFolder() : identity.isFile();
 }
 
 } // namespace
@@ -39,17 +33,15 @@ void CreatedEntries::addFile(const QString& name)
 
 void CreatedEntries::add(std::vector<Entry>& entries, const QString& path, bool folder)
 {
-    struct stat status {};
-    if (statusOf(path, status) && hasKind(status, folder))
-        entries.push_back(
-            {path, QFileInfo(path).canonicalFilePath(), status.st_dev, status.st_ino});
+    if (const auto identity = identityOf(path); identity && hasKind(*identity, folder))
+        entries.push_back({path, QFileInfo(path).canonicalFilePath(), *identity});
 }
 
 bool CreatedEntries::isUnchanged(const Entry& entry, bool folder)
 {
-    struct stat status {};
-    return statusOf(entry.path, status) && hasKind(status, folder) &&
-           status.st_dev == entry.device && status.st_ino == entry.inode &&
+    const auto identity = identityOf(entry.path);
+    return identity && hasKind(*identity, folder) &&
+           (folder ? identity->sameEntry(entry.identity) : *identity == entry.identity) &&
            QFileInfo(entry.path).canonicalFilePath() == entry.canonicalPath;
 }
 

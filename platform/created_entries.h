@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_identity.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,13 +32,13 @@ private:
         QString path;
         /// Without links; another one means that a folder on the way became a link.
         QString canonicalPath;
-        quint64 device = 0;
-        quint64 inode = 0;
+        FileIdentity identity;
     };
 
     /// Notes the entry as it is now on the disk; a link is never noted.
     void add(std::vector<Entry>& entries, const QString& path, bool folder);
-    /// Whether the entry is still the one noted, and not a link or another file under its name.
+    /// Whether the entry is still the one noted, and not a link or another file under its name. A
+    /// file must not have been written to since; a folder changes with what it holds.
     static bool isUnchanged(const Entry& entry, bool folder);
 
     std::vector<Entry> m_folders;

@@ -21,21 +21,18 @@ constexpr int copyBlockSize = 8192;
 
 WriteFault writeFault;
 
-bool faultInjected(const QString& path, WriteStep step)
-{
-    return writeFault && writeFault(path, step);
-}
-
 int injectedError(WriteStep step)
 {
-    return step == WriteStep::Sync ? EIO : ENOSPC;
-}
-
-/// Whether the system holds the file's bytes on its disk. A file system that keeps nothing to
-/// sync says so with `EINVAL`.
-bool syncToDisk(int handle)
-{
-    return ::fdatasync(handle) == 0 || errno == EINVAL;
+    switch (step) {
+    case WriteStep::Sync:
+    case WriteStep::Rename:
+    case WriteStep::Remove:
+        return EIO;
+    case WriteStep::Link:
+        return EPERM;
+    default:
+        return ENOSPC;
+    }
 }
 
 [[noreturn]] void failFolder(const QString& path, int reason, const QString& detail = {})
@@ -52,10 +49,8 @@ bool syncToDisk(int handle)
 bool makeOneFolder(const QString& path)
 {
     errno = 0;
-    if (faultInjected(path, WriteStep::CreateFolder)) {
-        errno = injectedError(WriteStep::CreateFolder);
+    if (faultInjected(path, WriteStep::CreateFolder))
         return false;
-    }
     return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0;
 }
 
@@ -64,20 +59,15 @@ bool makeOneFolder(const QString& path)
     throw FileError(QString("Cannot open file %1: %2").arg(path, reason));
 }
 
-void copy(const QString& source, const QString& target, bool executable)
+void copy(const QString& source, const QString& target, bool program)
 {
     const auto input = openForReading(source);
     if (sameFile(source, target))
         throw FileError("Cannot copy a file onto itself: " + input->fileName());
 
     FileWriter writer(target);
-    std::array<char, copyBlockSize> block{};
-    while (const qint64 count = input->read(block.data(), block.size())) {
-        if (count < 0)
-            failReading(input->fileName(), input->errorString());
-        writer.write({block.data(), count});
-    }
-    if (executable)
+    writer.copyFrom(*input);
+    if (program)
         writer.makeExecutable();
     writer.commit();
 }
@@ -180,17 +170,28 @@ QStringList readLines(const QString& name)
     return splitLines(decodeText(readFile(name)));
 }
 
-FileWriter::FileWriter(const QString& name) : m_file(resolvePath(name))
+FileError cannotCreate(const QString& path, const QString& reason)
 {
-    if (m_file.fileName().isEmpty())
-        throw FileError(QString("Cannot create file %1: Invalid name").arg(name));
-    const QFileInfo existing(m_file.fileName());
+    return FileError(QString("Cannot create file %1: %2").arg(path, reason));
+}
+
+void checkReplaceable(const QString& path)
+{
+    const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile())
-        fail("Not a regular file");
+        throw cannotCreate(path, "Not a regular file");
     // Renaming over a file needs no right to write it, and root has every right.
     constexpr auto anyWriter = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (existing.exists() && !(existing.permissions() & anyWriter))
-        fail("The file is read-only");
+        throw cannotCreate(path, "The file is read-only");
+}
+
+FileWriter::FileWriter(const QString& name, const QString& shownName)
+    : m_file(resolvePath(name)), m_shownName(shownName.isEmpty() ? m_file.fileName() : shownName)
+{
+    if (m_file.fileName().isEmpty())
+        throw cannotCreate(name, "Invalid name");
+    checkReplaceable(m_file.fileName());
     attempt(WriteStep::CreateFile, [this] { return m_file.open(QIODevice::WriteOnly); });
 }
 
@@ -199,6 +200,21 @@ void FileWriter::write(QByteArrayView bytes)
     attempt(WriteStep::Write, [&] {
         return bytes.isEmpty() || m_file.write(bytes.data(), bytes.size()) == bytes.size();
     });
+}
+
+qint64 FileWriter::copyFrom(QFile& input)
+{
+    qint64 copied = 0;
+    std::array<char, copyBlockSize> block{};
+    while (const qint64 count = input.read(block.data(), block.size())) {
+        if (count < 0)
+            failReading(input.fileName(), input.errorString());
+        write({block.data(), count});
+        copied += count;
+    }
+    if (input.permissions() & QFile::ExeOwner)
+        makeExecutable();
+    return copied;
 }
 
 void FileWriter::makeExecutable()
@@ -219,16 +235,14 @@ void FileWriter::commit()
 
 void FileWriter::fail(const QString& reason) const
 {
-    throw FileError(QString("Cannot create file %1: %2").arg(m_file.fileName(), reason));
+    throw cannotCreate(m_shownName, reason);
 }
 
 template <typename Step>
 void FileWriter::attempt(WriteStep step, Step call)
 {
     errno = 0;
-    if (faultInjected(m_file.fileName(), step))
-        errno = injectedError(step);
-    else if (call())
+    if (!faultInjected(m_shownName, step) && call())
         return;
     // A write that the system cuts short, as on a full disk, leaves the file without an error of
     // its own ("Unknown error"); the system's cause is the true one.
@@ -250,7 +264,7 @@ void writeLines(const QString& name, const QStringList& lines)
 
 void copyFile(const QString& source, const QString& target)
 {
-    copy(source, target, QFileInfo(resolvePath(source)).permission(QFile::ExeOwner));
+    copy(source, target, false);
 }
 
 void copyProgram(const QString& source, const QString& target)
@@ -266,6 +280,19 @@ void setWriteFault(WriteFault fault)
 QString injectedCause(WriteStep step)
 {
     return qt_error_string(injectedError(step));
+}
+
+bool syncToDisk(int handle)
+{
+    return ::fdatasync(handle) == 0 || errno == EINVAL;
+}
+
+bool faultInjected(const QString& path, WriteStep step)
+{
+    if (!writeFault || !writeFault(path, step))
+        return false;
+    errno = injectedError(step);
+    return true;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/errors.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
@@ -33,16 +35,25 @@ std::unique_ptr<QFile> openForReading(const QString& name);
 QByteArray readFile(const QString& name);
 QStringList readLines(const QString& name);
 
-/// The steps that change the disk.
-enum class WriteStep { CreateFolder, CreateFile, Write, Sync, Replace };
+/// The steps that change the disk. An installation puts its files in place by the last three.
+enum class WriteStep { CreateFolder, CreateFile, Write, Sync, Replace, Link, Rename, Remove };
+
+/// "Cannot create file" with the file and the cause.
+FileError cannotCreate(const QString& path, const QString& reason);
+
+/// Refuses to replace what is no regular file, and a file that the user has protected.
+void checkReplaceable(const QString& path);
 
 /// Replaces a file whole or not at all: without a successful `commit` the old file stays. Each
 /// failure names the file and the system's cause.
 class FileWriter {
 public:
-    explicit FileWriter(const QString& name);
+    /// A file written first under another name is known to messages and tests by `shownName`.
+    explicit FileWriter(const QString& name, const QString& shownName = {});
 
     void write(QByteArrayView bytes);
+    /// Writes what is left to read in `input` and gives its bytes. A program stays executable.
+    qint64 copyFrom(QFile& input);
     void makeExecutable();
     /// Writes what is still buffered and waits until the disk holds it; only then does the file
     /// replace the old one.
@@ -55,6 +66,7 @@ private:
     void attempt(WriteStep step, Step call);
 
     QSaveFile m_file;
+    QString m_shownName;
 };
 
 void writeFile(const QString& name, QByteArrayView bytes);
@@ -72,5 +84,12 @@ void setWriteFault(WriteFault fault);
 
 /// The system's words for what failed a step of that kind when a test made it fail.
 QString injectedCause(WriteStep step);
+
+/// Whether the system holds the file's bytes on its disk. A file system that keeps nothing to sync
+/// says so with `EINVAL`.
+bool syncToDisk(int handle);
+
+/// For a step taken elsewhere: whether a test makes it fail, and then `errno` says why.
+bool faultInjected(const QString& path, WriteStep step);
 
 } // namespace platform

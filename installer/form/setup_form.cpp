@@ -6,10 +6,12 @@
 #include "installer/texts.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/interruptions.h"
 #include "shared/utilities.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -56,6 +58,16 @@ Tinstala::Tinstala(Variant variant, QWidget* owner)
     connect(Panel1->Instala, &QPushButton::clicked, this,
             platform::guarded([this] { InstalaClick(); }));
     connect(Panel1->ButCerrar, &QPushButton::clicked, this, &Tinstala::cerrar);
+    const QPointer<Tinstala> form(this);
+    platform::onTermination([form] {
+        if (form)
+            form->interrupted();
+    });
+    // Without its display the program is ended at once; the run is undone on the way out.
+    platform::onAbruptExit([form] {
+        if (form)
+            form->m_job.reset();
+    });
     FormCreate();
 }
 
@@ -63,6 +75,10 @@ void Tinstala::FormCreate()
 {
     if (!m_list)
         return;
+    // An installation into the proposed folder that was stopped is put back before anything else.
+    if (const QStringList problems = Installation::recover(m_list->path.value_or(QString()));
+        !problems.isEmpty())
+        platform::showWarning(problems.join(u'\n'));
     if (m_list->path)
         Panel1->Edit1->setText(*m_list->path);
     Panel1->Edit1->setFocus();
@@ -161,7 +177,7 @@ void Tinstala::Timer2Timer()
 
 void Tinstala::finish()
 {
-    m_job->createGroup();
+    const QStringList leftovers = m_job->createGroup();
     m_job.reset();
     m_running = false;
     Panel1->showStatus(m_variant.text(text::Success));
@@ -169,6 +185,8 @@ void Tinstala::finish()
     Panel1->informa->clear();
     Panel1->informa->setAutoFillBackground(false);
     Timer1->start();
+    if (!leftovers.isEmpty() && !m_interrupted)
+        platform::showWarning(leftovers.join(u'\n'));
 }
 
 void Tinstala::Timer1Timer()
@@ -191,12 +209,32 @@ void Tinstala::cerrar()
         Timer2Timer();
 }
 
+void Tinstala::interrupted()
+{
+    m_interrupted = true;
+    if (!m_running) {
+        QDialog::reject();
+        return;
+    }
+    CancelPending = true;
+    // A question asked meanwhile is answered as if cancelled; the run then ends.
+    if (QWidget* question = QApplication::activeModalWidget(); question && question != this)
+        question->close();
+    if (Timer2->isActive())
+        Timer2Timer();
+}
+
 void Tinstala::attempt(const std::function<void()>& step)
 {
     try {
         step();
     } catch (const Failure& failure) {
         m_job.reset();
+        if (m_interrupted) {
+            setRunning(false);
+            QDialog::reject();
+            return;
+        }
         Panel1->copiando->hide();
         Panel1->showStatus(failure.what(), causeColor);
         for (const platform::Message& box : failure.boxes)

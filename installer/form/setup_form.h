@@ -40,6 +40,9 @@ private:
     void Timer1Timer();
     /// Exit, or during a run the request to cancel it.
     void cerrar();
+    /// The program is told to end, or the session ends: a run under way is cancelled and the
+    /// form closes, without a word.
+    void interrupted();
 
     /// Runs a step of the installation; its failure is shown and makes the form ready again.
     void attempt(const std::function<void()>& step);
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<Installation> m_job;
     bool m_running = false;
     bool CancelPending = false;
+    bool m_interrupted = false;
 
     SetupPanel* Panel1;
     QWidget* GradientFill1 = nullptr;

@@ -9,7 +9,6 @@
 #include "shared/utilities.h"
 
 #include <QCryptographicHash>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -66,6 +65,13 @@ Installation::Installation(Variant variant, shared::SetupList list, const QStrin
 void Installation::prepare()
 {
     checkTarget();
+    // Before anything else: a run into the same folder may be under way, or may have been stopped
+    // and left its files there.
+    try {
+        m_files.claim(TargetFolder);
+    } catch (const platform::Error& error) {
+        throw Failure({warningBox(error.what())}, error.what());
+    }
     if (m_variant.isKit()) {
         checkWindowsFolders();
         checkFreeSpace();
@@ -160,10 +166,16 @@ void Installation::createPath(const QString& folder)
             throw targetRefused();
     }
     try {
-        m_files.makeFolder(folder);
+        m_files.begin(folder);
     } catch (const platform::Error& error) {
         throw failedAfter(warningBox(error.what()));
     }
+}
+
+QStringList Installation::recover(const QString& typedPath)
+{
+    const QString path = shared::TrimBlanks(typedPath);
+    return platform::isAbsoluteName(path) ? platform::StagedFiles::recover(path) : QStringList();
 }
 
 std::vector<std::pair<QString, SetupFile>> Installation::files() const
@@ -192,8 +204,11 @@ void Installation::CopiaArchivos(const CopyProgress& progress)
 
 void Installation::cancel()
 {
-    m_files.undo();
-    throw failedAfter(warning(text::Cancelled));
+    const QStringList problems = m_files.undo();
+    Failure failure = failedAfter(warning(text::Cancelled));
+    if (!problems.isEmpty())
+        failure.boxes.back().text += u'\n' + problems.join(u'\n');
+    throw failure;
 }
 
 qint64 Installation::installFile(const QString& source, const SetupFile& file)
@@ -254,41 +269,45 @@ qint64 Installation::CopyFile(const QString& source, const QString& target, bool
 {
     if (!shared::FileAvailable(source))
         throw faltaArchivo(source);
-    const bool executable =
-        program || QFileInfo(platform::resolvePath(source)).permission(QFile::ExeOwner);
-    return m_files.copy(source, target, executable);
+    return m_files.copy(source, target, program);
 }
 
-void Installation::createGroup()
+QStringList Installation::createGroup()
 {
-    try {
-        m_files.install();
-    } catch (const platform::Error& error) {
-        throw failedBecause(error.what());
-    }
     const std::vector<Item> items = itemsOf(m_list);
-    if (items.empty()) {
-        m_files.keep();
-        return;
-    }
     const QString iconFile = SourceFolder + iconFileName;
-    platform::ProgramManager DdeClient;
+    // The entries are written beside the files, and take their places together with them: a
+    // group without its items would stay in the menu, and items without their files.
+    platform::ProgramManager DdeClient(m_files);
     try {
-        DdeClient.execute(platform::programManagerCommand("CreateGroup", {m_list.GroupName}));
+        if (!items.empty())
+            DdeClient.execute(platform::programManagerCommand("CreateGroup", {m_list.GroupName}));
         for (const Item& item : items) {
-            QStringList arguments{folderOf(m_list.obtieneUbica2(item.program)) + item.program,
+            QStringList arguments{folderOf(m_list.obtieneUbica2(item.program)) +
+                                      installedName(item.program),
                                   item.title};
             if (&item == &items.front() && platform::fileExists(iconFile))
                 arguments << iconFile;
             DdeClient.execute(platform::programManagerCommand("AddItem", arguments));
         }
     } catch (const platform::Error& error) {
-        // A group without its items would stay in the menu, and items without their files.
-        DdeClient.undo();
-        m_files.undo();
-        throw failedAfter(warningBox(error.what()), error.what());
+        const QStringList lines = QStringList(error.what()) + m_files.undo();
+        throw failedAfter(warningBox(lines.join(u'\n')), error.what());
     }
-    m_files.keep();
+    try {
+        m_files.install();
+    } catch (const platform::Error& error) {
+        throw failedBecause(error.what());
+    }
+    return m_files.keep();
+}
+
+QString Installation::installedName(const QString& program) const
+{
+    const auto file = std::ranges::find_if(m_list.SetupLines, [&](const SetupFile& line) {
+        return line.name.compare(program, Qt::CaseInsensitive) == 0;
+    });
+    return file == m_list.SetupLines.end() ? program : file->name;
 }
 
 QString Installation::folderOf(SetupLocation location) const

@@ -34,18 +34,24 @@ struct CopyProgress {
 /// One run of an installer, from the running program's folder. Its three steps are called in this
 /// order, and each throws `Failure`. The files take their places only together with the menu
 /// entries: a run that fails or is cancelled, at any step, leaves the disk and the menu as it
-/// found them.
+/// found them, and so does the next run for one that was stopped from outside.
 class Installation {
 public:
     Installation(Variant variant, shared::SetupList list, const QString& typedPath);
 
-    /// Tests the target folder, the names, the sources and the free space, asks about a folder
-    /// that exists, and creates it.
+    /// Puts back what a run into that folder that was stopped left there. Gives what could not be
+    /// put back.
+    static QStringList recover(const QString& typedPath);
+
+    /// Takes the target folder for this run and puts back what a stopped run left there, then
+    /// tests the folder, the names, the sources and the free space, asks about a folder that
+    /// exists, and creates it.
     void prepare();
     /// Expands or copies the files, still under their hidden names.
     void CopiaArchivos(const CopyProgress& progress);
-    /// Puts the files in place and the group and its items into the application menu.
-    void createGroup();
+    /// Puts the files in place and the group and its items into the application menu. Gives what
+    /// it could not remove of the files that it replaced.
+    QStringList createGroup();
     /// Undoes the run.
     [[noreturn]] void cancel();
 
@@ -71,6 +77,8 @@ private:
     std::vector<std::pair<QString, shared::SetupFile>> files() const;
 
     QString folderOf(shared::SetupLocation location) const;
+    /// The name of the program's file as it is installed, which its file line spells.
+    QString installedName(const QString& program) const;
     bool isProgram(const QString& name) const;
 
     platform::Message warning(int number) const;

@@ -2,8 +2,8 @@
 
 #include "platform/file_names.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <limits>
@@ -13,14 +13,33 @@ namespace {
 
 DiskProbe diskProbe;
 
+/// The folder that `variable` names, else `fallback` in the home folder.
+QString userFolder(const char* variable, const char* fallback)
+{
+    const QString named = qEnvironmentVariable(variable);
+    if (named.startsWith(u'/'))
+        return QDir::cleanPath(named);
+    const QString home = qEnvironmentVariable("HOME");
+    return home.startsWith(u'/') ? QDir::cleanPath(home + fallback) : QString();
+}
+
 QString dataFolder(const QString& name)
 {
-    if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
-        return {};
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + name;
+    const QString folder = userDataFolder();
+    return folder.isEmpty() ? folder : folder + u'/' + name;
 }
 
 } // namespace
+
+QString userDataFolder()
+{
+    return userFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+QString userConfigFolder()
+{
+    return userFolder("XDG_CONFIG_HOME", "/.config");
+}
 
 QString windowsFolder()
 {

@@ -7,6 +7,11 @@
 // The places that an installation writes to.
 namespace platform {
 
+/// The user's data and configuration folders, without a closing separator; empty for a user
+/// without a home. A relative folder in the environment is ignored, as the desktops ignore it.
+QString userDataFolder();
+QString userConfigFolder();
+
 /// "scribant/" and "scribant/system/" in the user's data folder. They need not exist yet, and are
 /// empty for a user without a home.
 QString windowsFolder();

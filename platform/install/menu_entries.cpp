@@ -3,15 +3,12 @@
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/install/disks.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QStandardPaths>
-
-#include <algorithm>
 
 namespace platform {
 namespace {
@@ -65,21 +62,22 @@ QByteArray desktopEntry(std::initializer_list<std::pair<QString, QString>> keys)
     return text.toUtf8();
 }
 
-bool isDocument(const QString& path)
+/// `bytes` is where the file `path` is now.
+bool isDocument(const QString& path, const QString& bytes)
 {
     const QString extension = extensionPart(path).toLower();
-    if (extension.isEmpty() || extension == ".exe" || !fileExists(path))
+    if (extension.isEmpty() || extension == ".exe" || !fileExists(bytes))
         return false;
-    const QByteArray start = openForReading(path)->read(4);
+    const QByteArray start = openForReading(bytes)->read(4);
     return !start.startsWith("\177ELF") && !start.startsWith("#!");
 }
 
-QString commandLine(const QString& path)
+QString commandLine(const QString& path, bool document)
 {
     static const QRegularExpression special(R"((["`$\\]))");
     const QString argument =
         u'"' + QString(path).replace(special, R"(\\1)").replace("%", "%%") + u'"';
-    if (isDocument(path))
+    if (document)
         return "xdg-open " + argument;
     // Desktops refuse "%" and "=" in the program's name, though not in an argument.
     if (path.contains(u'%') || path.contains(u'='))
@@ -111,7 +109,7 @@ void MenuWriter::writeGroup(const QString& group)
     const QString id = groupId(group);
     storeData("desktop-directories/" + id + ".directory",
               desktopEntry({{"Type", "Directory"}, {"Name", group}, {"Icon", "folder"}}));
-    store(QStandardPaths::GenericConfigLocation, "menus/applications-merged/" + id + ".menu",
+    store(userConfigFolder(), "menus/applications-merged/" + id + ".menu",
           QString(menuTemplate).arg(id).toUtf8());
 }
 
@@ -121,53 +119,29 @@ void MenuWriter::writeItem(const MenuItem& item)
     // Only the program, so that a title changed since does not leave a second entry behind.
     const QString id = entryId(fileNamePart(program), program);
     const QString category = item.group.isEmpty() ? QString() : "X-" + groupId(item.group) + u';';
-    storeData("applications/" + id + ".desktop",
-              desktopEntry({{"Type", "Application"},
-                            {"Name", item.title},
-                            {"Exec", commandLine(program)},
-                            {"Path", folderPart(program)},
-                            {"Icon", storeIcon(id, item.iconFile)},
-                            {"Terminal", "false"},
-                            {"Categories", category}}));
+    storeData(
+        "applications/" + id + ".desktop",
+        desktopEntry({{"Type", "Application"},
+                      {"Name", item.title},
+                      {"Exec", commandLine(program, isDocument(program, m_files.bytesOf(program)))},
+                      {"Path", folderPart(program)},
+                      {"Icon", storeIcon(id, item.iconFile)},
+                      {"Terminal", "false"},
+                      {"Categories", category}}));
 }
 
-void MenuWriter::undo()
+QString MenuWriter::store(const QString& folder, const QString& name, const QByteArray& bytes)
 {
-    for (auto written = m_written.rbegin(); written != m_written.rend(); ++written) {
-        try {
-            if (written->earlier)
-                writeFile(written->path, *written->earlier);
-            else
-                QFile::remove(written->path);
-        } catch (const FileError&) {
-            // The rest is still put back.
-        }
-    }
-    m_written.clear();
-    m_madeFolders.removeAll();
-}
-
-QString MenuWriter::store(QStandardPaths::StandardLocation location, const QString& name,
-                          const QByteArray& bytes)
-{
-    const QString path = QStandardPaths::writableLocation(location) + u'/' + name;
-    const QString folder = resolvePath(folderPart(path));
-    m_madeFolders.makeFolder(folder);
-    const bool known = std::ranges::any_of(
-        m_written, [&](const Written& written) { return written.path == path; });
-    if (!known) {
-        std::optional<QByteArray> earlier;
-        if (QFileInfo::exists(path))
-            earlier = readFile(path);
-        m_written.push_back({path, earlier});
-    }
-    writeFile(path, bytes);
+    if (folder.isEmpty())
+        throw FileError("Cannot create file " + name + ": The user has no home folder");
+    const QString path = folder + u'/' + name;
+    m_files.write(path, bytes, false);
     return path;
 }
 
 QString MenuWriter::storeData(const QString& name, const QByteArray& bytes)
 {
-    return store(QStandardPaths::GenericDataLocation, name, bytes);
+    return store(userDataFolder(), name, bytes);
 }
 
 /// Menus do not read the ICO format, so the copy is a PNG file.

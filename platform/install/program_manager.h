@@ -18,12 +18,14 @@ QString programManagerCommand(const QString& verb, const QStringList& arguments)
 ///     [AddItem(program, title, icon file)]
 ///
 /// An item goes into the group named last.
+///
+/// The entries are files of the installation `files`, and take their places with its other files.
 class ProgramManager {
 public:
+    explicit ProgramManager(StagedFiles& files) : m_menu(files) {}
+
     /// Throws `Error` for any other command and for an entry that cannot be written.
     void execute(const QString& command);
-    /// Puts the menu back as the conversation found it, after one of its commands failed.
-    void undo() { m_menu.undo(); }
 
 private:
     QString m_group;

@@ -4,9 +4,11 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -16,72 +18,245 @@
 namespace platform {
 namespace {
 
-constexpr int copyBlockSize = 8192;
-constexpr auto stagingPrefix = "/.scribant-install-";
-constexpr auto earlierPrefix = "/.scribant-earlier-";
+constexpr auto stagingPrefix = ".scribant-install-";
+constexpr auto earlierPrefix = ".scribant-earlier-";
+constexpr int runNameDigits = 8;
 
 QByteArray native(const QString& path)
 {
     return QFile::encodeName(path);
 }
 
-QString parentOf(const QString& path)
+/// Runs one step of putting files in place or back, unless a test makes it fail. False with
+/// `errno` set when it fails.
+template <typename Call>
+bool attempt(WriteStep step, const QString& path, Call call)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash <= 0 ? QString("/") : path.first(slash);
+    errno = 0;
+    return !faultInjected(path, step) && call() == 0;
 }
 
-QString nameOf(const QString& path)
+bool removeEntry(const QString& path)
 {
-    return path.sliced(path.lastIndexOf(u'/') + 1);
+    return attempt(WriteStep::Remove, path, [&] { return ::unlink(native(path).constData()); });
 }
 
-[[noreturn]] void failFile(const QString& path, const QString& reason)
+bool renameEntry(const QString& from, const QString& to)
 {
-    throw FileError(QString("Cannot create file %1: %2").arg(path, reason));
+    return attempt(WriteStep::Rename, to,
+                   [&] { return ::rename(native(from).constData(), native(to).constData()); });
 }
 
-[[noreturn]] void failFile(const QString& path, int cause)
+bool makeHiddenFolder(const QString& path)
 {
-    failFile(path, qt_error_string(cause));
+    return attempt(WriteStep::CreateFolder, path,
+                   [&] { return ::mkdir(native(path).constData(), 0700); });
+}
+
+/// A folder that still holds something stays.
+void removeFolderIfEmpty(const QString& path)
+{
+    ::rmdir(native(path).constData());
+}
+
+QString notPutBack(const QString& target, const QString& cause, const QString& earlier)
+{
+    return QString("%1 could not be put back: %2. Its earlier copy is %3.")
+        .arg(target, cause, earlier);
+}
+
+QString notRemoved(const QString& path, const QString& cause)
+{
+    return QString("%1 could not be removed: %2.").arg(path, cause);
+}
+
+QString cause()
+{
+    return qt_error_string(errno);
+}
+
+/// The hidden folders of the run `run` in `folder`, which ends in a separator.
+QString stagingIn(const QString& folder, const QString& run)
+{
+    return folder + stagingPrefix + run;
+}
+
+QString earlierIn(const QString& folder, const QString& run)
+{
+    return folder + earlierPrefix + run;
+}
+
+/// Where the run keeps the new file of its file `index`, and the file that it replaces.
+QString stagedFile(const InstallationRecord& record, qsizetype index)
+{
+    const QString& target = record.files[index].target;
+    return stagingIn(folderPart(target), record.run) + u'/' + QString::number(index);
+}
+
+QString earlierFile(const InstallationRecord& record, qsizetype index)
+{
+    const QString& target = record.files[index].target;
+    return earlierIn(folderPart(target), record.run) + u'/' + QString::number(index);
 }
 
 /// The longest file name that the disk of `folder` takes; the folder need not exist yet.
 qsizetype nameLimit(QString folder)
 {
     while (!QFileInfo(folder).isDir() && folder != "/")
-        folder = parentOf(folder);
+        folder = QFileInfo(folder).path();
     const long limit = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
     return limit > 0 ? limit : NAME_MAX;
 }
 
-/// A new, empty hidden folder in `folder`.
-QString makeHiddenFolder(const QString& folder, const char* prefix)
+/// Where a file written as `path` goes: through a link, to the file that it leads to.
+QString writtenPath(const QString& path)
 {
-    QByteArray pattern = native(folder + prefix + "XXXXXX");
-    if (!::mkdtemp(pattern.data()))
-        throw FileError(QString("Unable to create directory: %1: %2")
-                            .arg(QFile::decodeName(pattern), qt_error_string(errno)));
-    return QFile::decodeName(pattern);
+    const QFileInfo entry(path);
+    return entry.isSymLink() ? entry.canonicalFilePath() : path;
 }
 
-/// Runs the writing of `staged`; its failure is told with the name of the target.
-template <typename Writing>
-void writeAs(const QString& target, const QString& staged, Writing writing)
+/// Empties a hidden folder of staged files, which only its run writes into, and removes it.
+void removeStaging(const QString& folder, QStringList& problems)
 {
-    try {
-        FileWriter writer(staged);
-        writing(writer);
-        writer.commit();
-    } catch (const FileError& error) {
-        throw FileError(QString::fromStdString(error.what()).replace(staged, target));
+    if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink())
+        return;
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString path = folder + u'/' + name;
+        if (!removeEntry(path))
+            problems << notRemoved(path, cause());
     }
+    removeFolderIfEmpty(folder);
+}
+
+/// Gives the file `index` of the run back as it was before the run.
+void putBack(const InstallationRecord& record, qsizetype index, QStringList& problems)
+{
+    const InstallationRecord::File& file = record.files[index];
+    const QString earlier = earlierFile(record, index);
+    const auto now = identityOf(file.target);
+    const auto kept = identityOf(earlier);
+    const bool placed = !identityOf(stagedFile(record, index));
+    if (kept) {
+        if (now && now->sameEntry(*kept)) {
+            // The earlier file is still in its place, under a second name too. Renaming one name
+            // of a file onto another would do nothing.
+            if (!removeEntry(earlier))
+                problems << notRemoved(earlier, cause());
+        } else if (now && !placed) {
+            problems << notPutBack(file.target, "Another file has taken its place", earlier);
+        } else if (!renameEntry(earlier, file.target)) {
+            problems << notPutBack(file.target, cause(), earlier);
+        }
+    } else if (placed && !file.earlier && now && now->isFile() && !removeEntry(file.target)) {
+        problems << notRemoved(file.target, cause());
+    }
+}
+
+/// Removes the record, and after a run that was undone the folders that it made, but not while
+/// something could not be put back: the next run into the folder tries again.
+QStringList closeRecord(const QString& folder, const InstallationRecord& record,
+                        RecordWriter& writer, bool undone, QStringList problems)
+{
+    if (!problems.isEmpty())
+        return problems;
+    const auto holdsRecord = [&](const QString& made) {
+        return folder == made || folder.startsWith(made + u'/');
+    };
+    const auto removeMade = [&](bool holding) {
+        for (auto made = record.made.crbegin(); undone && made != record.made.crend(); ++made) {
+            if (holdsRecord(*made) == holding)
+                removeFolderIfEmpty(*made);
+        }
+    };
+    removeMade(false);
+    try {
+        writer.remove();
+    } catch (const FileError& error) {
+        return {notRemoved(InstallationRecord::fileIn(folder), error.what())};
+    }
+    removeMade(true);
+    return {};
+}
+
+QStringList rollBack(const QString& folder, InstallationRecord& record, RecordWriter& writer)
+{
+    QStringList problems;
+    if (record.installing && !record.undoing) {
+        try {
+            writer.addUndoing();
+            record.undoing = true;
+        } catch (const FileError&) {
+            // Undone all the same: the files are put back before the staged ones go, so that a
+            // run stopped meanwhile is not taken for one that put every file in place.
+        }
+    }
+    for (auto index = qsizetype(record.files.size()) - 1; index >= 0; --index)
+        putBack(record, index, problems);
+    for (const QString& hidden : std::as_const(record.folders)) {
+        removeStaging(stagingIn(hidden, record.run), problems);
+        removeFolderIfEmpty(earlierIn(hidden, record.run));
+    }
+    return closeRecord(folder, record, writer, true, problems);
+}
+
+QStringList finish(const QString& folder, const InstallationRecord& record, RecordWriter& writer)
+{
+    QStringList problems;
+    for (qsizetype index = 0; index < qsizetype(record.files.size()); ++index) {
+        const QString earlier = earlierFile(record, index);
+        if (identityOf(earlier) && !removeEntry(earlier)) {
+            problems << QString("The earlier copy of %1 could not be removed: %2. It is %3.")
+                            .arg(record.files[index].target, cause(), earlier);
+        }
+    }
+    for (const QString& hidden : std::as_const(record.folders)) {
+        removeStaging(stagingIn(hidden, record.run), problems);
+        removeFolderIfEmpty(earlierIn(hidden, record.run));
+    }
+    return closeRecord(folder, record, writer, false, problems);
+}
+
+bool everyFilePlaced(const InstallationRecord& record)
+{
+    for (qsizetype index = 0; index < qsizetype(record.files.size()); ++index) {
+        if (identityOf(stagedFile(record, index)))
+            return false;
+    }
+    return true;
+}
+
+/// Ends the run that left its record in `folder`, whose lock is held: finishes it where it put
+/// every file in place, else puts back what it changed.
+QStringList settleStopped(const QString& folder)
+{
+    auto record = InstallationRecord::read(folder);
+    if (!record)
+        return {};
+    RecordWriter writer;
+    try {
+        writer.reopen(folder);
+    } catch (const FileError& error) {
+        return {notRemoved(InstallationRecord::fileIn(folder), error.what())};
+    }
+    if (record->installing && !record->undoing && everyFilePlaced(*record))
+        return finish(folder, *record, writer);
+    return rollBack(folder, *record, writer);
+}
+
+QString stoppedRunText(const QString& folder, const QStringList& problems)
+{
+    return QString("An installation into %1 was stopped, and not all that it changed could be put "
+                   "back:\n%2")
+        .arg(folder, problems.join(u'\n'));
 }
 
 } // namespace
 
 StagedFiles::~StagedFiles()
 {
+    // Whatever could not be put back is left to the next run, which finds the record.
     undo();
 }
 
@@ -89,150 +264,242 @@ void StagedFiles::checkTarget(const QString& target)
 {
     const QString path = resolvePath(target);
     if (path.isEmpty() || path.endsWith(u'/'))
-        failFile(shownPath(target), "Invalid name");
-    if (native(nameOf(path)).size() > nameLimit(parentOf(path)))
-        failFile(path, ENAMETOOLONG);
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        failFile(path, "Not a regular file");
-    // As when the file is written in place: the user has protected it.
-    constexpr auto anyWriter = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (existing.exists() && !(existing.permissions() & anyWriter))
-        failFile(path, "The file is read-only");
+        throw cannotCreate(shownPath(target), "Invalid name");
+    if (native(fileNamePart(path)).size() > nameLimit(folderPart(path)))
+        throw cannotCreate(path, qt_error_string(ENAMETOOLONG));
+    if (isDanglingLink(path)) {
+        throw cannotCreate(
+            path,
+            QString("It is a link to %1, which is not there").arg(QFileInfo(path).symLinkTarget()));
+    }
+    checkReplaceable(path);
+}
+
+QStringList StagedFiles::recover(const QString& folder)
+{
+    const QString path = resolvePath(folder);
+    if (path.isEmpty() || !identityOf(InstallationRecord::fileIn(path)))
+        return {};
+    FolderLock lock;
+    try {
+        if (!lock.take(path))
+            return {};
+    } catch (const FileError& error) {
+        return {error.what()};
+    }
+    const QStringList problems = settleStopped(path);
+    return problems.isEmpty() ? problems : QStringList{stoppedRunText(path, problems)};
+}
+
+void StagedFiles::claim(const QString& folder)
+{
+    const QString path = resolvePath(folder);
+    if (!QFileInfo(path).isDir())
+        return;
+    if (!m_lock.take(path))
+        throw FileError(FolderLock::heldText(path));
+    if (const QStringList problems = settleStopped(path); !problems.isEmpty()) {
+        m_lock.release();
+        throw FileError(stoppedRunText(path, problems));
+    }
+}
+
+void StagedFiles::begin(const QString& folder)
+{
+    const QString path = QDir::cleanPath(resolvePath(folder));
+    const QStringList made = makeFolders(path);
+    try {
+        if (!m_lock.isHeld())
+            claim(path);
+        if (!m_lock.isHeld())
+            throw FileError(FolderLock::heldText(path));
+        InstallationRecord record;
+        record.run = QString::number(QRandomGenerator::system()->generate(), 16)
+                         .rightJustified(runNameDigits, u'0');
+        record.process = ::getpid();
+        record.program = programFile();
+        record.made = made;
+        try {
+            m_writer.create(path, record);
+        } catch (const FileError& error) {
+            throw FileError(QString("Cannot write into %1: %2").arg(path, error.what()));
+        }
+        m_record = record;
+        m_folder = path;
+    } catch (const FileError&) {
+        m_lock.release();
+        for (auto folderMade = made.crbegin(); folderMade != made.crend(); ++folderMade)
+            removeFolderIfEmpty(*folderMade);
+        throw;
+    }
 }
 
 void StagedFiles::makeFolder(const QString& folder)
 {
-    m_madeFolders.makeFolder(folder);
+    // Each folder that is missing is in the record before it is made.
+    const QString path = QDir::cleanPath(resolvePath(folder));
+    QStringList missing;
+    for (QString partial = path; partial.size() > 1 && !identityOf(partial);
+         partial = QFileInfo(partial).path())
+        missing.prepend(partial);
+    for (const QString& made : std::as_const(missing)) {
+        try {
+            m_writer.addMade(made);
+        } catch (const FileError& error) {
+            throw FileError(QString("Unable to create directory: %1: %2").arg(path, error.what()));
+        }
+        m_record.made << made;
+    }
+    makeFolders(path);
 }
 
-std::pair<QString, QString> StagedFiles::prepare(const QString& target)
+QString StagedFiles::stagingFolder(const QString& folder, const QString& target)
+{
+    if (const auto known = m_staging.find(folder); known != m_staging.end())
+        return known->second;
+    makeFolder(folder);
+    try {
+        m_writer.addFolder(folder);
+    } catch (const FileError& error) {
+        throw cannotCreate(target, error.what());
+    }
+    m_record.folders << folder;
+    const QString staging = stagingIn(folder, m_record.run);
+    if (!makeHiddenFolder(staging))
+        throw cannotCreate(target, cause());
+    m_staging.emplace(folder, staging);
+    return staging;
+}
+
+template <typename Writing>
+qint64 StagedFiles::stage(const QString& target, Writing writing)
 {
     checkTarget(target);
-    const QString path = resolvePath(target);
-    const Area& area = areaOf(parentOf(path));
-    return {path, resolvePath(area.staging + u'/' + nameOf(path))};
+    const QString path = writtenPath(resolvePath(target));
+    auto entry = std::ranges::find(m_entries, path, &Entry::target);
+    const auto index = qsizetype(entry - m_entries.begin());
+    const QString staged = stagingFolder(folderPart(path), path) + u'/' + QString::number(index);
+    FileWriter writer(staged, path);
+    const qint64 bytes = writing(writer);
+    writer.commit();
+    // A name listed twice is written twice, and the last bytes count.
+    if (entry == m_entries.end())
+        entry = m_entries.insert(entry,
+                                 {.target = path, .staged = staged, .earlier = identityOf(path)});
+    if (entry->earlier) {
+        // The file keeps the permissions that its user gave it; a program can still be run.
+        mode_t mode = entry->earlier->mode & 07777;
+        if (QFileInfo(staged).permission(QFile::ExeOwner))
+            mode |= (mode & 0444) >> 2;
+        ::chmod(native(staged).constData(), mode);
+    }
+    return bytes;
 }
 
 qint64 StagedFiles::write(const QString& target, QByteArrayView bytes, bool executable)
 {
-    const auto [path, staged] = prepare(target);
-    writeAs(path, staged, [&](FileWriter& writer) {
+    return stage(target, [&](FileWriter& writer) {
         writer.write(bytes);
         if (executable)
             writer.makeExecutable();
+        return qint64(bytes.size());
     });
-    add(path, staged);
-    return bytes.size();
 }
 
 qint64 StagedFiles::copy(const QString& source, const QString& target, bool executable)
 {
     const auto input = openForReading(source);
-    const auto [path, staged] = prepare(target);
-    qint64 copied = 0;
-    writeAs(path, staged, [&](FileWriter& writer) {
-        std::array<char, copyBlockSize> block{};
-        while (const qint64 count = input->read(block.data(), block.size())) {
-            if (count < 0)
-                throw FileError(QString("Cannot open file %1: %2")
-                                    .arg(input->fileName(), input->errorString()));
-            writer.write({block.data(), count});
-            copied += count;
-        }
+    return stage(target, [&](FileWriter& writer) {
+        const qint64 copied = writer.copyFrom(*input);
         if (executable)
             writer.makeExecutable();
+        return copied;
     });
-    add(path, staged);
-    return copied;
 }
 
-void StagedFiles::add(const QString& target, const QString& staged)
+QString StagedFiles::bytesOf(const QString& target) const
 {
-    // A name listed twice is written twice, and the last bytes count.
-    for (const Entry& entry : m_entries) {
-        if (entry.staged == staged)
-            return;
-    }
-    m_entries.push_back({.target = target, .staged = staged, .earlier = {}});
+    const QString path = writtenPath(resolvePath(target));
+    const auto entry = std::ranges::find(m_entries, path, &Entry::target);
+    return entry == m_entries.end() || !m_record.files.empty() ? path : entry->staged;
 }
 
-StagedFiles::Area& StagedFiles::areaOf(const QString& folder)
+void StagedFiles::keepAside(const Entry& entry, qsizetype index)
 {
-    makeFolder(folder);
-    auto area = m_areas.find(folder);
-    if (area == m_areas.end())
-        area = m_areas.emplace(folder, Area{makeHiddenFolder(folder, stagingPrefix), {}}).first;
-    return area->second;
-}
-
-QString StagedFiles::keepAside(const QString& target, qsizetype index)
-{
-    Area& area = m_areas.at(parentOf(target));
-    if (area.earlier.isEmpty())
-        area.earlier = makeHiddenFolder(parentOf(target), earlierPrefix);
-    const QString earlier = area.earlier + u'/' + QString::number(index);
+    const QString aside = earlierIn(folderPart(entry.target), m_record.run);
+    if (!identityOf(aside) && !makeHiddenFolder(aside))
+        throw cannotCreate(entry.target, cause());
+    const QString earlier = aside + u'/' + QString::number(index);
     // A second name keeps the target in its place; a disk without them must move it.
-    if (::link(native(target).constData(), native(earlier).constData()) != 0 &&
-        ::rename(native(target).constData(), native(earlier).constData()) != 0)
-        failFile(target, errno);
-    return earlier;
+    const bool linked = attempt(WriteStep::Link, earlier, [&] {
+        return ::link(native(entry.target).constData(), native(earlier).constData());
+    });
+    if (!linked && !renameEntry(entry.target, earlier))
+        throw cannotCreate(entry.target, cause());
+}
+
+void StagedFiles::placeEntry(const Entry& entry, qsizetype index)
+{
+    const auto now = identityOf(entry.target);
+    if (now != entry.earlier) {
+        throw cannotCreate(entry.target,
+                           now && !now->isFile()
+                               ? "Not a regular file"
+                               : "Another program changed it during the installation");
+    }
+    if (now)
+        keepAside(entry, index);
+    if (!renameEntry(entry.staged, entry.target))
+        throw cannotCreate(entry.target, cause());
 }
 
 void StagedFiles::install()
 {
-    for (qsizetype index = 0; index < qsizetype(m_entries.size()); ++index) {
-        Entry& entry = m_entries[index];
-        if (entry.placed)
-            continue;
-        try {
-            struct stat status {};
-            if (::lstat(native(entry.target).constData(), &status) == 0)
-                entry.earlier = keepAside(entry.target, index);
-            if (::rename(native(entry.staged).constData(), native(entry.target).constData()) != 0)
-                failFile(entry.target, errno);
-            entry.placed = true;
-        } catch (const FileError&) {
-            undo();
-            throw;
-        }
-    }
-}
-
-void StagedFiles::undo()
-{
-    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
-        if (!entry->earlier.isEmpty())
-            ::rename(native(entry->earlier).constData(), native(entry->target).constData());
-        else if (entry->placed)
-            ::unlink(native(entry->target).constData());
-        if (!entry->placed)
-            ::unlink(native(entry->staged).constData());
-    }
-    m_entries.clear();
-    removeFolders();
-    m_madeFolders.removeAll();
-}
-
-void StagedFiles::keep()
-{
+    std::vector<InstallationRecord::File> files;
     for (const Entry& entry : m_entries) {
-        if (!entry.earlier.isEmpty())
-            ::unlink(native(entry.earlier).constData());
+        files.push_back({entry.target,
+                         entry.earlier
+                             ? std::optional(std::pair(entry.earlier->device, entry.earlier->inode))
+                             : std::nullopt});
     }
-    m_entries.clear();
-    removeFolders();
-    m_madeFolders.forget();
+    try {
+        m_writer.addInstalling(files);
+        m_record.files = files;
+        m_record.installing = true;
+        for (qsizetype index = 0; index < qsizetype(m_entries.size()); ++index)
+            placeEntry(m_entries[index], index);
+    } catch (const FileError& error) {
+        QStringList lines{QString::fromStdString(error.what())};
+        if (!m_record.installing)
+            lines[0] = QString("Cannot write into %1: %2").arg(m_folder, lines[0]);
+        throw FileError((lines + undo()).join(u'\n'));
+    }
 }
 
-void StagedFiles::removeFolders()
+QStringList StagedFiles::undo()
 {
-    for (const auto& [folder, area] : m_areas) {
-        if (!area.earlier.isEmpty())
-            ::rmdir(native(area.earlier).constData());
-        ::rmdir(native(area.staging).constData());
-    }
-    m_areas.clear();
+    QStringList problems;
+    if (m_writer.isOpen())
+        problems = rollBack(m_folder, m_record, m_writer);
+    return end(problems);
+}
+
+QStringList StagedFiles::keep()
+{
+    QStringList problems;
+    if (m_writer.isOpen())
+        problems = finish(m_folder, m_record, m_writer);
+    return end(problems);
+}
+
+QStringList StagedFiles::end(QStringList problems)
+{
+    m_writer.close();
+    m_lock.release();
+    m_record = {};
+    m_entries.clear();
+    m_staging.clear();
+    return problems;
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,12 +96,17 @@ protected:
         EXPECT_EQ(control<QPushButton>("ButCerrar").text(), "Exit");
     }
 
-    /// Installs over older copies of `files`, with each write failing in turn.
+    /// Installs over older copies of `files`, with each write failing in turn. A run ends in
+    /// failure with the cause, the older files whole, or else in success, where only a second
+    /// name for a replaced file could not be made or a replaced file could not be removed after.
     void expectEachFailedWriteReported(const installer::Variant& variant, const QByteArray& list,
                                        const QMap<QString, QByteArray>& files)
     {
         support::failEachWrite(
             [&] {
+                // Each run takes the same steps: the menu is new to it.
+                for (const QString& folder : {home(".local"), home(".config")})
+                    QDir(folder).removeRecursively();
                 for (const QString& file : files.keys())
                     write(file, "older");
                 desktop.answers = {platform::Answer::Yes};
@@ -108,14 +114,47 @@ protected:
                 install();
             },
             [&] {
+                using enum platform::WriteStep;
                 const QStringList messages = desktop.takeMessages();
-                EXPECT_TRUE(messages.last().startsWith(failed));
-                EXPECT_TRUE(messages.join(u'\n').contains(": " + support::failedStepCause()));
-                expectReady();
+                const QString told = messages.join(u'\n');
+                if (!succeeded()) {
+                    EXPECT_TRUE(messages.last().startsWith(failed)) << told.toStdString();
+                    EXPECT_TRUE(told.contains(": " + support::failedStepCause()));
+                    expectReady();
+                    for (const auto& [file, bytes] : files.asKeyValueRange())
+                        EXPECT_EQ(read(file), "older");
+                    EXPECT_EQ(hiddenEntries(), QStringList());
+                    return;
+                }
                 for (const auto& [file, bytes] : files.asKeyValueRange())
-                    EXPECT_THAT(read(file), testing::AnyOf(QByteArray("older"), bytes));
+                    EXPECT_EQ(read(file), bytes);
+                if (support::failedStepKind() == Link) {
+                    EXPECT_EQ(messages, QStringList{overwriteQuestion});
+                    EXPECT_EQ(hiddenEntries(), QStringList());
+                    return;
+                }
+                EXPECT_EQ(support::failedStepKind(), Remove);
+                EXPECT_TRUE(told.contains(": " + support::failedStepCause())) << told.toStdString();
+                // The next run finishes what is left.
+                EXPECT_EQ(installer::Installation::recover(control<QLineEdit>("Edit1").text()),
+                          QStringList());
+                EXPECT_EQ(hiddenEntries(), QStringList());
             });
         EXPECT_TRUE(succeeded());
+    }
+
+    /// The installers' hidden folders and records anywhere in the home folder.
+    static QStringList hiddenEntries()
+    {
+        QStringList found;
+        QDirIterator entries(QDir::homePath(),
+                             QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            if (const QString path = entries.next(); path.contains("/.scribant-"))
+                found << path;
+        }
+        return found;
     }
 
     std::unique_ptr<installer::Tinstala> form;

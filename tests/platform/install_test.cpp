@@ -3,6 +3,7 @@
 #include "platform/install/disks.h"
 #include "platform/install/lz_expand.h"
 #include "platform/install/program_manager.h"
+#include "platform/install/staged_files.h"
 #include "tests/support/installing.h"
 #include "tests/support/sandbox.h"
 
@@ -30,9 +31,13 @@ class Menu : public support::Sandbox {
 protected:
     static void addItem(const QString& group, const QStringList& item)
     {
-        ProgramManager manager;
+        StagedFiles files;
+        files.begin(QDir::homePath());
+        ProgramManager manager(files);
         manager.execute(programManagerCommand("CreateGroup", {group}));
         manager.execute(programManagerCommand("AddItem", item));
+        files.install();
+        EXPECT_EQ(files.keep(), QStringList());
     }
 
     std::string onlyFileIn(const QString& homeFolder) const
@@ -89,8 +94,9 @@ TEST_F(Menu, PlainArgumentsGoUnquotedAndOtherCommandsAreRefused)
 {
     EXPECT_EQ(programManagerCommand("AddItem", {"c:\\mytool\\app.hlp", "My Tool Help"}),
               "[AddItem(c:\\mytool\\app.hlp, My Tool Help)]\r\n");
+    StagedFiles files;
     for (const char* command : {"[DeleteGroup(a)]", "[AddItem(a)]", "CreateGroup(a)"})
-        EXPECT_THROW(ProgramManager().execute(command), Error) << command;
+        EXPECT_THROW(ProgramManager(files).execute(command), Error) << command;
 }
 
 TEST_F(Menu, AnItemIsFiledUnderItsGroupOnceAndKeepsItsIcon)
@@ -124,23 +130,26 @@ TEST_F(Menu, UndoPutsBackEveryFileThatTheConversationChanged)
     const QString item = menuEntries().at(0).file;
     QFile::setPermissions(item, QFile::ReadOwner);
 
-    ProgramManager manager;
+    StagedFiles files;
+    files.begin(QDir::homePath());
+    ProgramManager manager(files);
     manager.execute(programManagerCommand("CreateGroup", {"Other Tools"}));
     manager.execute(programManagerCommand("AddItem", {"c:\\mytool\\app.exe", "My Tool"}));
-    EXPECT_THAT(read(menuEntries().at(1).file).toStdString(), HasSubstr("other-tools"));
     EXPECT_THROW(
         manager.execute(programManagerCommand("AddItem", {"c:\\mytool\\help.exe", "Help"})),
         FileError);
-    manager.undo();
+    EXPECT_EQ(files.undo(), QStringList());
     QFile::setPermissions(item, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
 
     // Folders that it made for the menu go too, as they are empty.
     QDir(QDir::homePath()).removeRecursively();
     QDir().mkpath(QDir::homePath());
-    ProgramManager first;
-    first.execute(programManagerCommand("CreateGroup", {"My Tools"}));
-    first.undo();
+    StagedFiles first;
+    first.begin(QDir::homePath());
+    ProgramManager(first).execute(programManagerCommand("CreateGroup", {"My Tools"}));
+    first.install();
+    EXPECT_EQ(first.undo(), QStringList());
     EXPECT_EQ(listFolder(QDir::homePath()), QStringList());
 }
 

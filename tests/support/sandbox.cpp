@@ -111,4 +111,9 @@ QString failedStepCause()
     return platform::injectedCause(failedStep);
 }
 
+platform::WriteStep failedStepKind()
+{
+    return failedStep;
+}
+
 } // namespace support

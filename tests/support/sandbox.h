@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files.h"
 #include "tests/support/fake_desktop.h"
 
 #include <QTemporaryDir>
@@ -49,5 +50,7 @@ void failEachWrite(const std::function<void()>& work, const std::function<void()
 
 /// In `check`: the system's words for the step that failed, such as "No space left on device".
 QString failedStepCause();
+/// In `check`: the kind of step that failed.
+platform::WriteStep failedStepKind();
 
 } // namespace support

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The record that a run of an installer keeps in the folder that it installs into, from before it
+// changes anything until it has finished, so that the next run there can put back what a run that
+// was stopped from outside left. It is a text file of lines, each a word and its value:
+//
+//     Scribant installation record 1
+//     run 5f3a9c1e                        names the run's hidden folders
+//     program 4711 /media/kit/setup       which program ran, as what process
+//     made /home/ann/scribant             each folder that the run made, outermost first
+//     folder /home/ann/scribant           each folder that holds hidden folders of the run
+//     file 2049:1835 /home/ann/scribant/QX_HTML1     each file, with the inode of the file that it
+//     file - /home/ann/scribant/HELP.HLP             replaces, or "-" where there was none
+//     installing                          the files are being put in place, in the order listed
+//     undoing                             and are being put back
+//
+// Lines are added, never changed; one that was cut short counts as never written. Paths are the
+// system's bytes, with "%" and control characters written as "%" and two hexadecimal digits.
+namespace platform {
+
+struct InstallationRecord {
+    struct File {
+        QString target;
+        /// The file that it replaces: its disk and inode.
+        std::optional<std::pair<quint64, quint64>> earlier;
+    };
+
+    QString run;
+    qint64 process = 0;
+    QString program;
+    QStringList made;
+    QStringList folders;
+    /// Listed once the files are staged, before the first of them is put in place.
+    std::vector<File> files;
+    bool installing = false;
+    bool undoing = false;
+
+    /// Where the record of the run into `folder` is.
+    static QString fileIn(const QString& folder);
+    /// The record of the run into `folder`; none where there is none, or it is not one of ours.
+    static std::optional<InstallationRecord> read(const QString& folder);
+};
+
+/// Writes a record and adds to it; every line is on the disk before the call returns. Failures
+/// throw `FileError` with the system's cause.
+class RecordWriter {
+public:
+    RecordWriter() = default;
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+    ~RecordWriter();
+
+    /// Creates the record in `folder`, which must hold none.
+    void create(const QString& folder, const InstallationRecord& record);
+    /// Adds to the record that is there.
+    void reopen(const QString& folder);
+    bool isOpen() const { return m_handle >= 0; }
+
+    void addMade(const QString& folder);
+    void addFolder(const QString& folder);
+    /// The files, and then that they are being put in place.
+    void addInstalling(const std::vector<InstallationRecord::File>& files);
+    void addUndoing();
+    /// Removes the record.
+    void remove();
+    /// Leaves the record as it is.
+    void close();
+
+private:
+    void add(const QByteArray& lines);
+
+    QString m_path;
+    int m_handle = -1;
+};
+
+} // namespace platform
