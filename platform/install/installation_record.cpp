@@ -75,7 +75,11 @@ std::optional<InstallationRecord> InstallationRecord::read(const QString& folder
     QFile file(fileIn(folder));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray text = file.readAll();
+    // A run stopped as it began may have written less than the first line.
+    if (QByteArray(header).startsWith(text))
+        return InstallationRecord{};
+    QList<QByteArray> lines = text.split('\n');
     // What follows the last line end was cut short.
     lines.removeLast();
     if (lines.isEmpty() || lines.takeFirst() != header)
@@ -105,9 +109,6 @@ std::optional<InstallationRecord> InstallationRecord::read(const QString& folder
             record.undoing = true;
         }
     }
-    // Without its run the record names no hidden folder.
-    if (record.run.isEmpty())
-        return std::nullopt;
     return record;
 }
 
@@ -163,9 +164,12 @@ void RecordWriter::reopen(const QString& folder)
         throw FileError(qt_error_string(errno));
 }
 
-void RecordWriter::addMade(const QString& folder)
+void RecordWriter::addMade(const QStringList& folders)
 {
-    add(line("made", encoded(folder)));
+    QByteArray lines;
+    for (const QString& folder : folders)
+        lines += line("made", encoded(folder));
+    add(lines);
 }
 
 void RecordWriter::addFolder(const QString& folder)

@@ -44,6 +44,7 @@ struct InstallationRecord {
     /// Where the record of the run into `folder` is.
     static QString fileIn(const QString& folder);
     /// The record of the run into `folder`; none where there is none, or it is not one of ours.
+    /// A record cut short before its run names no hidden folder, and nothing needs putting back.
     static std::optional<InstallationRecord> read(const QString& folder);
 };
 
@@ -62,7 +63,7 @@ public:
     void reopen(const QString& folder);
     bool isOpen() const { return m_handle >= 0; }
 
-    void addMade(const QString& folder);
+    void addMade(const QStringList& folders);
     void addFolder(const QString& folder);
     /// The files, and then that they are being put in place.
     void addInstalling(const std::vector<InstallationRecord::File>& files);

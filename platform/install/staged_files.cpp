@@ -342,13 +342,13 @@ void StagedFiles::makeFolder(const QString& folder)
     for (QString partial = path; partial.size() > 1 && !identityOf(partial);
          partial = QFileInfo(partial).path())
         missing.prepend(partial);
-    for (const QString& made : std::as_const(missing)) {
+    if (!missing.isEmpty()) {
         try {
-            m_writer.addMade(made);
+            m_writer.addMade(missing);
         } catch (const FileError& error) {
             throw FileError(QString("Unable to create directory: %1: %2").arg(path, error.what()));
         }
-        m_record.made << made;
+        m_record.made << missing;
     }
     makeFolders(path);
 }
