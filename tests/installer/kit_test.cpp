@@ -386,3 +386,23 @@ TEST_F(KitSetup, AFailedOrCancelledRunLeavesTheDiskAndTheMenuAsItFoundThem)
         EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
     }
 }
+
+TEST_F(KitSetup, ASecondInstallerIntoTheSameFolderIsRefusedAndToldWhichRuns)
+{
+    open(toolList);
+    pressEnter();
+    // The first run waits before its menu entries, and has the folder.
+    ASSERT_TRUE(control<QTimer>("Timer2").isActive());
+    installer::Tinstala second(kitVariant());
+    second.show();
+    QTest::keyClick(second.findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(desktop.takeMessages(),
+              QStringList(QString("Another installation into %1 is under way: %2 (process %3).")
+                              .arg(home("my/tool"), QCoreApplication::applicationFilePath())
+                              .arg(QCoreApplication::applicationPid())));
+    EXPECT_TRUE(second.findChild<QWidget*>("Instala")->isEnabled());
+
+    control<QTimer>("Timer2").start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return succeeded(); }, 60'000));
+    EXPECT_EQ(read(home("my/tool/app")), contentOf("app"));
+}

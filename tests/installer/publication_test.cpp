@@ -2,6 +2,9 @@
 #include "platform/files.h"
 #include "tests/installer/installer_fixture.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+
 namespace {
 
 const installer::Variant variant{installer::Product::Publication, installer::obS};
@@ -19,6 +22,20 @@ protected:
     }
 
     void open(const QByteArray& list) { InstallerFixture::open(variant, list); }
+
+    /// Installs the book on `disk`, mounted for it, and gives the list that installs it there;
+    /// empty where no disk can be mounted.
+    QByteArray installOnSmallDisk(std::optional<support::SmallDisk>& disk, int kilobytes,
+                                  int inodes = 0)
+    {
+        if (!disk.emplace(home("Disk"), kilobytes, inodes).mounted())
+            return {};
+        const QByteArray list = QByteArray(bookList).replace("c:\\QXPub", "c:\\Disk\\Book");
+        open(list);
+        install();
+        EXPECT_TRUE(succeeded());
+        return list;
+    }
 
     const QMap<QString, QByteArray> installed{
         {home("QXPub/BOOK.PUB"), contentOf("book.pub")},
@@ -236,13 +253,10 @@ TEST_F(PublicationSetup, AFailedOrRefusedRunLeavesTheDiskAndTheMenuAsItFoundThem
 
 TEST_F(PublicationSetup, AFullDiskLeavesTheEarlierInstallationWhole)
 {
-    const support::SmallDisk disk(home("Disk"), 64);
-    if (!disk.mounted())
+    std::optional<support::SmallDisk> disk;
+    const QByteArray list = installOnSmallDisk(disk, 64);
+    if (list.isEmpty())
         GTEST_SKIP() << "no disk can be mounted here";
-    const QByteArray list = QByteArray(bookList).replace("c:\\QXPub", "c:\\Disk\\Book");
-    open(list);
-    install();
-    ASSERT_TRUE(succeeded());
     const auto before = support::diskSnapshot(QDir::homePath());
 
     write(source("one, two.hte"), QByteArray(50'000, 'n'));
@@ -254,4 +268,73 @@ TEST_F(PublicationSetup, AFullDiskLeavesTheEarlierInstallationWhole)
     EXPECT_EQ(told[1], failed + "\nCannot create file " + home("Disk/Book/one, two.hte") +
                            ": No space left on device");
     EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
+}
+
+TEST_F(PublicationSetup, ADiskOutOfInodesIsToldWithTheTargetAndLeavesTheEarlierInstallation)
+{
+    std::optional<support::SmallDisk> disk;
+    const QByteArray list = installOnSmallDisk(disk, 1024, 64);
+    if (list.isEmpty())
+        GTEST_SKIP() << "no disk can be mounted here";
+    // Another program takes every inode that is left.
+    ASSERT_TRUE(QDir().mkpath(home("Disk/taken")));
+    int taken = 0;
+    while (taken < 64 && QFile(home("Disk/taken/%1").arg(taken)).open(QIODevice::WriteOnly))
+        ++taken;
+    ASSERT_LT(taken, 64);
+    for (const char* name : {"book.pub", "one, two.hte", "Setup.exe"})
+        write(source(name), "newer " + contentOf(name));
+    const QRegularExpression cause(
+        QString("(Cannot write into %1|Cannot create file %1/[^:/]+): No space left on device")
+            .arg(QRegularExpression::escape(home("Disk/Book"))));
+    // One more free inode each time, until the installation has room.
+    int freed = 0;
+    for (; freed < taken; ++freed) {
+        SCOPED_TRACE(freed);
+        QFile::remove(home("Disk/taken/%1").arg(freed));
+        const auto before = support::diskSnapshot(QDir::homePath());
+        desktop.answers = {platform::Answer::Yes};
+        open(list);
+        install();
+        const QString told = desktop.takeMessages().join(u'\n');
+        if (succeeded())
+            break;
+        EXPECT_TRUE(told.contains(cause)) << told.toStdString();
+        EXPECT_FALSE(told.contains(".scribant")) << told.toStdString();
+        EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
+    }
+    EXPECT_GT(freed, 3);
+}
+
+TEST_F(PublicationSetup, AFolderThatCannotBeWrittenIsToldByItsOwnName)
+{
+    desktop.answers = {platform::Answer::Yes};
+    open(bookList);
+    install();
+    ASSERT_TRUE(succeeded());
+    if (QProcess::execute("chattr", {"+i", home("QXPub")}) != 0)
+        GTEST_SKIP() << "no folder can be made immutable here";
+    const auto before = support::diskSnapshot(QDir::homePath());
+    desktop.answers = {platform::Answer::Yes};
+    open(bookList);
+    install();
+    QProcess::execute("chattr", {"-i", home("QXPub")});
+    EXPECT_EQ(
+        desktop.takeMessages(),
+        QStringList({overwriteQuestion,
+                     "Cannot write into " + home("QXPub") + ": Operation not permitted", failed}));
+    EXPECT_EQ(support::diskSnapshot(QDir::homePath()), before);
+}
+
+TEST_F(PublicationSetup, ARelativeDataFolderInTheEnvironmentIsIgnored)
+{
+    qputenv("XDG_DATA_HOME", "data");
+    qputenv("XDG_CONFIG_HOME", "config");
+    open(bookList);
+    install();
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(succeeded());
+    EXPECT_EQ(support::menuEntries().size(), 1);
+    EXPECT_EQ(platform::listFolder(path()), QStringList());
 }

@@ -53,12 +53,14 @@ QMap<QString, QByteArray> diskSnapshot(const QString& folder)
     return snapshot;
 }
 
-SmallDisk::SmallDisk(const QString& folder, int kilobytes) : m_folder(folder)
+SmallDisk::SmallDisk(const QString& folder, int kilobytes, int inodes) : m_folder(folder)
 {
     QDir().mkpath(folder);
-    const QByteArray size = "size=" + QByteArray::number(kilobytes) + 'k';
-    m_mounted =
-        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) == 0;
+    QByteArray options = "size=" + QByteArray::number(kilobytes) + 'k';
+    if (inodes > 0)
+        options += ",nr_inodes=" + QByteArray::number(inodes);
+    m_mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                        options.constData()) == 0;
 }
 
 SmallDisk::~SmallDisk()

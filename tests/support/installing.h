@@ -22,10 +22,10 @@ struct MenuEntry {
 QMap<QString, QByteArray> diskSnapshot(const QString& folder);
 
 /// A small disk of its own mounted on `folder` for the test's life, where the system lets the test
-/// mount one.
+/// mount one. With `inodes` it holds no more files and folders than that.
 class SmallDisk {
 public:
-    SmallDisk(const QString& folder, int kilobytes);
+    SmallDisk(const QString& folder, int kilobytes, int inodes = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
