@@ -5,8 +5,9 @@
 //     child_installer kit|publication install|open PROGRAM_FOLDER
 //
 // "install" runs an installation to its end, "open" only opens the form and closes it. With
-// CHILD_STOP_AT=N in the environment the program sends itself CHILD_STOP_WITH (KILL or TERM) as it
-// takes the N-th step that changes the disk. It prints each message that it shows, its status line
+// CHILD_STOP_AT=N in the environment the program sends itself CHILD_STOP_WITH (KILL, TERM or HUP)
+// as it takes the N-th step that changes the disk; with CHILD_KEEP_PAUSE the kit waits its two
+// seconds before the menu entries. It prints each message that it shows, its status line
 // and how many such steps it took, one a line.
 
 #include "installer/form/setup_form.h"
@@ -37,7 +38,8 @@ int steps = 0;
 void stopAtStep()
 {
     const int stopAt = qEnvironmentVariableIntValue("CHILD_STOP_AT");
-    const int signal = qgetenv("CHILD_STOP_WITH") == "TERM" ? SIGTERM : SIGKILL;
+    const QByteArray name = qgetenv("CHILD_STOP_WITH");
+    const int signal = name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP : SIGKILL;
     platform::setWriteFault([stopAt, signal](const QString&, platform::WriteStep) {
         if (++steps == stopAt)
             std::raise(signal);
@@ -49,7 +51,8 @@ void stopAtStep()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const platform::Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4) {
@@ -68,11 +71,20 @@ int main(int argc, char** argv)
     installer::Tinstala form(variant);
     if (!form.SetupIniMissing() && arguments[2] == "install") {
         form.show();
-        form.findChild<QTimer*>("Timer2")->setInterval(0);
+        if (!qEnvironmentVariableIsSet("CHILD_KEEP_PAUSE"))
+            form.findChild<QTimer*>("Timer2")->setInterval(0);
+        // Once the run has ended, as a success or as a failure that makes the form ready again.
+        // A request to end that came meanwhile is seen first.
+        QTimer ended;
+        QObject::connect(&ended, &QTimer::timeout, &form, [&] {
+            const auto* status = form.findChild<QLabel*>("infoCopy");
+            if (form.findChild<QWidget*>("Instala")->isEnabled() ||
+                status->text() == installer::obS(installer::text::Success))
+                form.done(0);
+        });
         QTimer::singleShot(0, &form, [&] {
             QTest::keyClick(form.findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
-            // A request to end that came meanwhile is seen once the form is ready again.
-            QTimer::singleShot(20, &form, [&] { form.done(0); });
+            ended.start(20);
         });
         form.exec();
     }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QTest>
 
 #include <iostream>
 
@@ -31,6 +32,11 @@ const Setting settings[] = {
      "BOOK.PUB|one, two.hte|[GROUP]|Books|[ICON]|Roses|[EXE]|roses.exe|[PATH]|c:\\QXPub",
      {"BOOK.PUB", "one, two.hte", "Setup.exe"}},
 };
+
+void PrintTo(const Setting& setting, std::ostream* out)
+{
+    *out << setting.name;
+}
 
 /// What a child installer printed, and whether it was killed.
 struct Child {
@@ -141,9 +147,35 @@ protected:
             outcomes << outcome();
             EXPECT_NE(outcomes.back(), "a mix");
             EXPECT_THAT(run("install").lines, Contains("status: Successful installation!"));
-            EXPECT_EQ(support::diskSnapshot(QDir::homePath()), m_newer);
+            EXPECT_EQ(differencesFrom(m_newer), QStringList());
         }
         return outcomes;
+    }
+
+    /// Stops the re-install with `signal` at each of its steps in turn, by its own hand.
+    std::string stopAtEachStep(const QString& signal)
+    {
+        const QStringList outcomes = stopEach(
+            stepCount(),
+            [&](int point) {
+                return run(
+                    "install", {},
+                    {"CHILD_STOP_AT=" + QString::number(point), "CHILD_STOP_WITH=" + signal});
+            },
+            signal != "KILL");
+        return summary(outcomes);
+    }
+
+    /// The entries of the home folder that are not as in `expected`.
+    static QStringList differencesFrom(const QMap<QString, QByteArray>& expected)
+    {
+        QMap<QString, QByteArray> now = support::diskSnapshot(QDir::homePath());
+        QStringList differences;
+        for (const auto& [path, entry] : expected.asKeyValueRange()) {
+            if (now.take(path) != entry)
+                differences << path;
+        }
+        return differences + now.keys();
     }
 
     /// "1-3 earlier, 4 newer": what the next run left after a stop at each point.
@@ -176,26 +208,12 @@ protected:
 
 TEST_P(StoppedRun, KilledAtAnyStepIsPutBackOrFinishedByTheNextRun)
 {
-    const QStringList outcomes = stopEach(
-        stepCount(),
-        [&](int point) {
-            return run("install", {},
-                       {"CHILD_STOP_AT=" + QString::number(point), "CHILD_STOP_WITH=KILL"});
-        },
-        false);
-    std::cout << GetParam().name << ", killed at step: " << summary(outcomes) << '\n';
+    std::cout << GetParam().name << ", killed at step: " << stopAtEachStep("KILL") << '\n';
 }
 
 TEST_P(StoppedRun, TerminatedAtAnyStepEndsAsCancelledOrAsInstalled)
 {
-    const QStringList outcomes = stopEach(
-        stepCount(),
-        [&](int point) {
-            return run("install", {},
-                       {"CHILD_STOP_AT=" + QString::number(point), "CHILD_STOP_WITH=TERM"});
-        },
-        true);
-    std::cout << GetParam().name << ", terminated at step: " << summary(outcomes) << '\n';
+    std::cout << GetParam().name << ", terminated at step: " << stopAtEachStep("TERM") << '\n';
 }
 
 TEST_P(StoppedRun, StoppedAtEachRenameIsPutBackByTheNextRun)
@@ -223,7 +241,48 @@ TEST_P(StoppedRun, StoppedAtEachRenameIsPutBackByTheNextRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoppedRun, testing::ValuesIn(settings),
-                         [](const testing::TestParamInfo<Setting>& info) {
-                             return std::string(info.param.name);
-                         });
+/// The kit, which waits two seconds between its files and its menu entries.
+using StoppedKit = StoppedRun;
+
+TEST_P(StoppedKit, AHangUpOrALostDisplayEndsTheRunAsCancelled)
+{
+    installEarlier();
+    const Child hungUp = run("install", {}, {"CHILD_STOP_AT=10", "CHILD_STOP_WITH=HUP"});
+    EXPECT_FALSE(hungUp.killed);
+    EXPECT_EQ(differencesFrom(m_earlier), QStringList());
+
+    QProcess display;
+    display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    if (!display.waitForReadyRead(10'000))
+        GTEST_SKIP() << "no X server starts here";
+    installEarlier();
+    QProcess child;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert("DISPLAY",
+                     u':' + QString::fromLatin1(display.readAllStandardOutput().trimmed()));
+    variables.insert("QT_QPA_PLATFORM", "xcb");
+    variables.insert("CHILD_KEEP_PAUSE", "1");
+    child.setProcessEnvironment(variables);
+    child.start(CHILD_INSTALLER, {"kit", "install", path("newer")});
+    // In the pause every file is written under its hidden name.
+    const QString lastFile = home(".local/share/scribant/");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList hidden =
+                QDir(lastFile).entryList({".scribant-install-*"}, QDir::Dirs | QDir::Hidden);
+            return !hidden.isEmpty() && QFileInfo::exists(lastFile + hidden[0] + "/3");
+        },
+        60'000));
+    display.kill();
+    display.waitForFinished();
+    EXPECT_TRUE(child.waitForFinished(60'000));
+    // As Qt ends a program that has lost its display.
+    EXPECT_EQ(child.exitCode(), 1);
+    EXPECT_EQ(differencesFrom(m_earlier), QStringList());
+}
+
+const auto settingName = [](const testing::TestParamInfo<Setting>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(, StoppedRun, testing::ValuesIn(settings), settingName);
+INSTANTIATE_TEST_SUITE_P(, StoppedKit, testing::Values(settings[0]), settingName);
