@@ -37,11 +37,10 @@ int injectedError(WriteStep step)
 
 [[noreturn]] void failFolder(const QString& path, int reason, const QString& detail = {})
 {
-    QString message =
-        QString("Unable to create directory: %1: %2").arg(path, qt_error_string(reason));
-    if (!detail.isEmpty())
-        message += u'\n' + detail;
-    throw FileError(message);
+    const FileError error = cannotCreateFolder(path, qt_error_string(reason));
+    if (detail.isEmpty())
+        throw error;
+    throw FileError(error.what() + (u'\n' + detail));
 }
 
 /// Makes one folder, unless a test makes that fail; then `errno` tells why. A folder that was
@@ -173,6 +172,11 @@ QStringList readLines(const QString& name)
 FileError cannotCreate(const QString& path, const QString& reason)
 {
     return FileError(QString("Cannot create file %1: %2").arg(path, reason));
+}
+
+FileError cannotCreateFolder(const QString& path, const QString& reason)
+{
+    return FileError(QString("Unable to create directory: %1: %2").arg(path, reason));
 }
 
 void checkReplaceable(const QString& path)

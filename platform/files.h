@@ -40,6 +40,8 @@ enum class WriteStep { CreateFolder, CreateFile, Write, Sync, Replace, Link, Ren
 
 /// "Cannot create file" with the file and the cause.
 FileError cannotCreate(const QString& path, const QString& reason);
+/// "Unable to create directory" with the folder and the cause.
+FileError cannotCreateFolder(const QString& path, const QString& reason);
 
 /// Refuses to replace what is no regular file, and a file that the user has protected.
 void checkReplaceable(const QString& path);

@@ -8,20 +8,8 @@
 
 // The record that a run of an installer keeps in the folder that it installs into, from before it
 // changes anything until it has finished, so that the next run there can put back what a run that
-// was stopped from outside left. It is a text file of lines, each a word and its value:
-//
-//     Scribant installation record 1
-//     run 5f3a9c1e                        names the run's hidden folders
-//     program 4711 /media/kit/setup       which program ran, as what process
-//     made /home/ann/scribant             each folder that the run made, outermost first
-//     folder /home/ann/scribant           each folder that holds hidden folders of the run
-//     file 2049:1835 /home/ann/scribant/QX_HTML1     each file, with the inode of the file that it
-//     file - /home/ann/scribant/HELP.HLP             replaces, or "-" where there was none
-//     installing                          the files are being put in place, in the order listed
-//     undoing                             and are being put back
-//
-// Lines are added, never changed; one that was cut short counts as never written. Paths are the
-// system's bytes, with "%" and control characters written as "%" and two hexadecimal digits.
+// was stopped from outside left. Its lines are told in docs/formats.md: each is added, never
+// changed, and is on the disk before the change that it announces.
 namespace platform {
 
 struct InstallationRecord {

@@ -133,7 +133,7 @@ void MenuWriter::writeItem(const MenuItem& item)
 QString MenuWriter::store(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     if (folder.isEmpty())
-        throw FileError("Cannot create file " + name + ": The user has no home folder");
+        throw cannotCreate(name, "The user has no home folder");
     const QString path = folder + u'/' + name;
     m_files.write(path, bytes, false);
     return path;

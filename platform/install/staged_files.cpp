@@ -346,7 +346,7 @@ void StagedFiles::makeFolder(const QString& folder)
         try {
             m_writer.addMade(missing);
         } catch (const FileError& error) {
-            throw FileError(QString("Unable to create directory: %1: %2").arg(path, error.what()));
+            throw cannotCreateFolder(path, error.what());
         }
         m_record.made << missing;
     }
