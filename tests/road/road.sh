@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The road of one publication with the real programs, as a user takes it: `setup` installs the kit,
-# a kit with a damaged file fails to install over it, the installed editor writes a page, makes a
-# publication and copies its files, the distribution's setup.exe installs it, and the viewer started
-# from its menu entry turns pages, follows a link and searches.
+# a kit with a damaged file fails to install over it, a re-install killed midway is put back by the
+# next setup, the installed editor writes a page, makes a publication and copies its files, the
+# distribution's setup.exe installs it, and the viewer started from its menu entry turns pages,
+# follows a link and searches.
 #
 #   road.sh BUILD_FOLDER
 #
@@ -226,6 +227,37 @@ wait_until "the damaged kit's setup to end" process_ended "$damaged_setup"
 cmp "$build/packaging/QX_HTML1" "$HOME/scribant/QX_HTML1" || fail "the installed editor was damaged"
 [[ $(ls "$HOME"/.local/share/applications) == "$entries_before" ]] ||
     fail "the failed installation changed the menu"
+
+step "a re-install killed as it puts its files in place is put back by the next setup"
+if strace -o /dev/null true 2>/dev/null; then
+    (cd "$temporary" && exec strace -f -o /dev/null -e trace=rename \
+        -e inject=rename:signal=SIGKILL:when=2 "$build/kit/setup") &
+    killed_setup=$!
+    started+=("$killed_setup")
+    focus_then Setup
+    xdotool key Return
+    focus_then Warning
+    question=$(window_id Warning)
+    xdotool key alt+y
+    wait "$killed_setup" 2>/dev/null || true
+    [[ -n $(find "$HOME" -name '.scribant-*') ]] || fail "the killed setup left no record"
+    (cd "$temporary" && exec "$build/kit/setup") &
+    next_setup=$!
+    started+=("$next_setup")
+    focus_then Setup
+    screenshot killed-kit-put-back
+    xdotool key Escape
+    wait_until "the next setup to end" process_ended "$next_setup"
+    leftovers=$(find "$HOME" -name '.scribant-*')
+    [[ -z $leftovers ]] || fail "the next setup left $leftovers"
+    for file in QX_HTML1 QXViewer.exe Ilib31ht.dll HELP.HLP; do
+        cmp "$build/packaging/$file" "$HOME/scribant/$file" || fail "$file is not whole"
+    done
+    [[ $(ls "$HOME"/.local/share/applications) == "$entries_before" ]] ||
+        fail "the killed setup changed the menu"
+else
+    echo "road: strace cannot trace a program here, so no setup is killed"
+fi
 
 step "the installed editor writes a page"
 road=$HOME/road
