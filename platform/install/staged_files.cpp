@@ -204,16 +204,27 @@ QStringList rollBack(const QString& folder, InstallationRecord& record, RecordWr
 QStringList finish(const QString& folder, const InstallationRecord& record, RecordWriter& writer)
 {
     QStringList problems;
+    QString firstCause;
     for (qsizetype index = 0; index < qsizetype(record.files.size()); ++index) {
         const QString earlier = earlierFile(record, index);
-        if (identityOf(earlier) && !removeEntry(earlier)) {
-            problems << QString("The earlier copy of %1 could not be removed: %2. It is %3.")
-                            .arg(record.files[index].target, cause(), earlier);
-        }
+        if (identityOf(earlier) && !removeEntry(earlier) && firstCause.isEmpty())
+            firstCause = cause();
     }
+    QStringList left;
     for (const QString& hidden : std::as_const(record.folders)) {
         removeStaging(stagingIn(hidden, record.run), problems);
-        removeFolderIfEmpty(earlierIn(hidden, record.run));
+        const QString earlier = earlierIn(hidden, record.run);
+        if (identityOf(earlier) && ::rmdir(native(earlier).constData()) != 0) {
+            left << earlier;
+            if (firstCause.isEmpty())
+                firstCause = cause();
+        }
+    }
+    if (!left.isEmpty()) {
+        problems << QString("The files that the installation replaced could not all be removed: "
+                            "%1. The next installation into %2 removes what is left of them in:")
+                        .arg(firstCause, folder)
+                 << left;
     }
     return closeRecord(folder, record, writer, false, problems);
 }
