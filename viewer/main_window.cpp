@@ -272,9 +272,19 @@ void TMain::Cerratodas1Click()
     }
 }
 
+TForm1* TMain::shownPageWindow() const
+{
+    const QList<QMdiSubWindow*> frames = m_area->subWindowList(QMdiArea::StackingOrder);
+    for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
+        if (!(*frame)->isHidden() && !(*frame)->isMinimized())
+            return static_cast<TForm1*>((*frame)->widget());
+    }
+    return nullptr;
+}
+
 void TMain::updateTitle()
 {
-    const TForm1* window = activePageWindow();
+    const TForm1* window = shownPageWindow();
     const bool showsPage =
         window && window->parentWidget()->isMaximized() && !window->caption().isEmpty();
     setPlainTitle(this, showsPage ? publication.title + " - [" + window->caption() + "]"
