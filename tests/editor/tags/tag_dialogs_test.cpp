@@ -1,3 +1,4 @@
+#include "editor/shell/title_page.h"
 #include "editor/tags/markup/value_lists.h"
 #include "tests/editor/tags/tag_fixture.h"
 
@@ -171,10 +172,11 @@ TEST_F(TagDialogs, ANoteIsOneLineOfAtMost250Characters)
     EXPECT_EQ(page(), "<A HREF=\"ab" + QString(248, u'x') + ".POP\">|</A>");
 }
 
-TEST_F(TagDialogs, TheAboutBoxClosesWithEnter)
+TEST_F(TagDialogs, TheAboutBoxIsNamedAndClosesWithEnter)
 {
     withDialog([&] { run(Command::About); },
                [](QDialog& dialog) {
+                   EXPECT_EQ(dialog.windowTitle(), programTitle);
                    QTest::keyPress(dialog.focusWidget(), Qt::Key_Return);
                    EXPECT_EQ(dialog.result(), QDialog::Accepted);
                });
