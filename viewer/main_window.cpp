@@ -25,6 +25,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace viewer {
 namespace {
 
@@ -275,11 +277,10 @@ void TMain::Cerratodas1Click()
 TForm1* TMain::shownPageWindow() const
 {
     const QList<QMdiSubWindow*> frames = m_area->subWindowList(QMdiArea::StackingOrder);
-    for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
-        if (!(*frame)->isHidden() && !(*frame)->isMinimized())
-            return static_cast<TForm1*>((*frame)->widget());
-    }
-    return nullptr;
+    const auto front = std::find_if(frames.crbegin(), frames.crend(), [](const QWidget* frame) {
+        return !frame->isHidden() && !frame->isMinimized();
+    });
+    return front == frames.crend() ? nullptr : static_cast<TForm1*>((*front)->widget());
 }
 
 void TMain::updateTitle()
