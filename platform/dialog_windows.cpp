@@ -104,7 +104,8 @@ void keepWorkingButtons(QWidget& dialog)
         dialog.overrideWindowFlags(flags);
         dialog.windowHandle()->setFlags(flags);
     }
-    if (!flags.testFlag(Qt::WindowMaximizeButtonHint) && ignoresButtonHints())
+    // A toolbar loses its maximise button there, which a dialog that can grow keeps.
+    if (!canGrow(dialog) && ignoresButtonHints())
         announceAsToolbar(dialog);
 }
 
