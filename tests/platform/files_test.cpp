@@ -71,6 +71,30 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(read("Page.htm"), "new");
 }
 
+// The new file takes the old one's place: it keeps the old one's rights, a link to the old one
+// leads to it, and nothing else is left beside it.
+TEST_F(Files, AReplacedFileKeepsItsRightsAndTheLinksToIt)
+{
+    const auto rights = [&](const char* name) {
+        struct stat status {};
+        EXPECT_EQ(::stat(qPrintable(path(name)), &status), 0) << name;
+        return status.st_mode & 0777;
+    };
+    write("page.htm", "old");
+    ::chmod(qPrintable(path("page.htm")), 0751);
+    ASSERT_TRUE(QFile::link(path("page.htm"), path("link.htm")));
+    writeFile("link.htm", "new");
+    EXPECT_EQ(read("page.htm"), "new");
+    EXPECT_EQ(rights("page.htm"), 0751);
+    EXPECT_EQ(QFileInfo(path("link.htm")).symLinkTarget(), path("page.htm"));
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    writeFile("new.htm", "");
+    EXPECT_EQ(rights("new.htm"), 0666 & ~mask);
+    EXPECT_EQ(listFolder("."), QStringList({"link.htm", "new.htm", "page.htm"}));
+}
+
 TEST_F(Files, EachFailedStepNamesTheFileAndTheSystemsCause)
 {
     write("page.htm", "old");
