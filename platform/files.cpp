@@ -94,7 +94,10 @@ bool makeOneFolder(const QString& path)
         errno = injectedError(WriteStep::CreateFolder);
         return false;
     }
-    return ::mkdir(native(path).constData(), 0777) == 0;
+    if (::mkdir(native(path).constData(), 0777) != 0)
+        return false;
+    noteCreatedFolder(path);
+    return true;
 }
 
 [[noreturn]] void failReading(const QString& path, const QString& reason)
@@ -288,6 +291,7 @@ void FileWriter::commit()
         return closeNew() && ::rename(native(m_new).constData(), native(m_target).constData()) == 0;
     });
     m_new.clear();
+    noteCreatedFile(m_target);
 }
 
 bool FileWriter::closeNew()

@@ -74,6 +74,8 @@ DistributionRun::DistributionRun(shared::Publication publication, const QString&
 
 void DistributionRun::run()
 {
+    // Each name in the folder is resolved several times while the folder fills.
+    const platform::FolderListings listings;
     // Settings that either list cannot hold are refused before the folder's name is used up.
     const QStringList pubLines = shared::creaSet(withScrambledPages(m_publication));
     shared::setupListLines(setupSettings(m_publication));

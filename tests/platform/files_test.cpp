@@ -42,6 +42,28 @@ TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
     EXPECT_EQ(lowerCasePath("Book/Page.htm"), "Book/Page.htm");
 }
 
+// What the program writes while it keeps the listings is found in any case; in a folder that it
+// made, nothing else is sought.
+TEST_F(Files, KeptListingsFollowWhatTheProgramWrites)
+{
+    write("Book/Page.htm", "");
+    {
+        const FolderListings listings;
+        EXPECT_EQ(resolvePath("book/PAGE.HTM"), path("Book/Page.htm"));
+        makeFolder("Out");
+        writeFile("out/Intro.HTM", "");
+        EXPECT_EQ(resolvePath("OUT/intro.htm"), path("Out/Intro.HTM"));
+        write("Out/Other.GIF", "");
+        EXPECT_EQ(resolvePath("out/other.gif"), path("Out/other.gif"));
+
+        // The file found before has gone: the folder is read again.
+        QFile::remove(path("Book/Page.htm"));
+        write("Book/PAGE.HTM", "");
+        EXPECT_EQ(resolvePath("book/page.htm"), path("Book/PAGE.HTM"));
+    }
+    EXPECT_EQ(resolvePath("out/other.gif"), path("Out/Other.GIF"));
+}
+
 TEST(FileNames, SplitIntoFolderNameAndExtension)
 {
     EXPECT_EQ(fileNamePart("c:\\book/intro.htm"), "intro.htm");
