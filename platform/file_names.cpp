@@ -169,6 +169,10 @@ QString resolvePath(const QString& name)
     path = QDir::cleanPath(path);
     if (entryExists(path))
         return path;
+    // Such as a file about to be written into a folder that is there.
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    if (const QString folder = path.first(nameStart); entryExists(folder))
+        return folder + matchEntry(folder, path.sliced(nameStart));
 
     QString resolved;
     for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
