@@ -1,6 +1,7 @@
 #include "editor/tags/dialogs/tag_dialog.h"
 
 #include "editor/tags/markup/attributes.h"
+#include "editor/text/command_keys.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "shared/utilities.h"
@@ -52,6 +53,7 @@ bool TagDialog::run()
     fitScreenWidth();
     prepare();
     orderTabStops();
+    typeNoCommandKeys(*this);
     return exec() == Accepted;
 }
 

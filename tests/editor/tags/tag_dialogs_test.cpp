@@ -171,6 +171,35 @@ TEST_F(TagDialogs, ANoteIsOneLineOfAtMost250Characters)
     EXPECT_EQ(page(), "<A HREF=\"ab" + QString(248, u'x') + ".POP\">|</A>");
 }
 
+TEST_F(TagDialogs, AltWithALetterTypesNothingAndLeadsToTheFieldOfItsLabel)
+{
+    const auto typeInto = [](QWidget* field, const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(field, *key, Qt::AltModifier);
+        QTest::keyClicks(field, "x");
+    };
+    inDialogOf("Insert/Pop up...", [&](QDialog& dialog) {
+        typeInto(dialog.focusWidget(), "ethvp");
+        QTest::keyPress(dialog.focusWidget(), Qt::Key_Return);
+    });
+    inDialogOf("Insert/Picture", [&](QDialog& dialog) {
+        typeInto(dialog.focusWidget(), "eh");
+        QTest::keyClick(dialog.focusWidget(), 't', Qt::AltModifier);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "EText");
+        typeInto(dialog.focusWidget(), "e");
+        QTest::keyPress(dialog.focusWidget(), Qt::Key_Return);
+    });
+    inDialogOf("&File/Document Setup/BaseFont Size...", [&](QDialog& dialog) {
+        auto& size = control<QSpinBox>(dialog, "Fuente");
+        size.selectAll();
+        QTest::keyClicks(&size, "4");
+        QTest::keyClick(&size, '6', Qt::AltModifier);
+        QTest::keyPress(&size, Qt::Key_Return);
+    });
+    // The note leaves the caret inside its link.
+    EXPECT_EQ(page(), "<A HREF=\"x.POP\"><IMG SRC=\"x\" ALT=\"x\"><BASEFONT SIZE=4>|</A>");
+}
+
 TEST_F(TagDialogs, TheAboutBoxClosesWithEnter)
 {
     withDialog([&] { run(Command::About); },
