@@ -39,9 +39,18 @@ QString styleEndTags(const FontValues& font)
     return tags;
 }
 
+QString linkTarget(const QString& address, const QString& chosenFile)
+{
+    const QString trimmed = shared::TrimBlanks(address);
+    const bool chosen = !chosenFile.isEmpty() && trimmed.startsWith(chosenFile);
+    const qsizetype fileEnd = chosen ? chosenFile.size() : trimmed.indexOf(u'#');
+    const QString file = fileEnd < 0 ? trimmed : trimmed.first(fileEnd);
+    return bareFileName(file) + trimmed.sliced(file.size());
+}
+
 QString linkTag(const LinkValues& link)
 {
-    return "<A" + quotedAttribute("HREF", bareFileName(link.address)) +
+    return "<A" + quotedAttribute("HREF", linkTarget(link.address, link.chosenFile)) +
            quotedAttribute("NAME", link.name) + quotedAttribute("TITLE", link.title) +
            quotedAttribute("REL", link.relationship) +
            quotedAttribute("REV", link.reverseRelationship) + quotedAttribute("SHAPE", link.shape) +
@@ -51,6 +60,11 @@ QString linkTag(const LinkValues& link)
 QString linkTagTo(const QString& target)
 {
     return "<A HREF=\"" + quotedValue(target) + "\">";
+}
+
+QString soundLinkTarget(const QString& name)
+{
+    return name.contains(u'=') ? '=' + name : name;
 }
 
 QString popUpTarget(const QString& note)

@@ -26,6 +26,8 @@ QString styleEndTags(const FontValues& font);
 
 struct LinkValues {
     QString address{};
+    /// The path that the file dialog gave last, which the address may begin with.
+    QString chosenFile{};
     QString name{};
     QString title{};
     QString relationship{};
@@ -33,11 +35,21 @@ struct LinkValues {
     QString shape{};
 };
 
-/// The A start tag, with the address reduced to its file name.
+/// The target of a link to `address`, trimmed: the file without its folder, then from the first
+/// "#" the anchor as it stands, for no part of an anchor is a folder. A `chosenFile` that the
+/// address begins with is the file whole, whatever "#" its folders hold. Throws `platform::Error`
+/// for a file name that a page cannot hold.
+QString linkTarget(const QString& address, const QString& chosenFile = {});
+
+/// The A start tag, with the address made a `linkTarget`.
 QString linkTag(const LinkValues& link);
 
 /// The A start tag for a sound, video or note link, whose target is taken as it is.
 QString linkTagTo(const QString& target);
+
+/// The target of a sound link to the file `name`. A sound link skips what stands up to its first
+/// "=", so a name that holds one goes behind an empty prefix.
+QString soundLinkTarget(const QString& name);
 
 /// The target of a note's link: the trimmed text and ".POP".
 QString popUpTarget(const QString& note);
