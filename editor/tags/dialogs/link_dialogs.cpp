@@ -113,6 +113,8 @@ void TLink::prepare()
 
 bool TLink::confirm()
 {
+    if (!acceptsFileName(EHREF, splitLinkAddress(EHREF->text(), m_chosenFile).file))
+        return false;
     const QString address = linkTarget(EHREF->text(), m_chosenFile);
     if (!require(EHREF, address, missingValue) || !acceptsQuoted(EHREF, address))
         return false;
@@ -159,6 +161,8 @@ TimagenN::TimagenN(QWidget* owner)
 
 bool TimagenN::confirm()
 {
+    if (!acceptsFileName(EImage, EImage->text()))
+        return false;
     const QString source = bareFileName(EImage->text());
     if (!require(EImage, source, missingName) || !acceptsQuoted(EImage, source) ||
         !acceptsQuoted(EText, shared::TrimBlanks(EText->text())))

@@ -141,6 +141,11 @@ bool TagDialog::accepts(QWidget* field, const QString& fault)
     return false;
 }
 
+bool TagDialog::acceptsFileName(QWidget* field, const QString& path)
+{
+    return accepts(field, fileNameFault(path));
+}
+
 bool TagDialog::acceptsQuoted(QWidget* field, const QString& value)
 {
     return accepts(field, quotedValueFault(value));

@@ -191,9 +191,16 @@ QString commentFault(QStringView text)
         const MarkupReader reader({comment.data(), static_cast<std::size_t>(end)});
         return reader.Ch() == MarkupReader::endOfInput && !reader.endedInComment();
     };
+    // Only a ">" after two dashes and white space can end it, so the page is read up to no other.
+    const auto followsDashes = [&comment](qsizetype bracket) {
+        qsizetype before = bracket;
+        while (before > 0 && QByteArrayView(" \t\r\n").contains(comment[before - 1]))
+            --before;
+        return before >= 2 && comment[before - 1] == '-' && comment[before - 2] == '-';
+    };
     for (qsizetype bracket = comment.indexOf('>'); bracket + 1 < comment.size();
          bracket = comment.indexOf('>', bracket + 1)) {
-        if (endsAt(bracket + 1))
+        if (followsDashes(bracket) && endsAt(bracket + 1))
             return "A comment cannot hold two dashes followed by \">\", with blanks between "
                    "them or not: the page would end the comment there.";
     }
@@ -227,7 +234,7 @@ QColor colorFromDigits(const QString& digits)
     return digits.contains(sixDigits) ? QColor('#' + digits) : QColor();
 }
 
-QString bareFileName(const QString& path)
+QString fileNameFault(const QString& path)
 {
     const QString name = platform::fileNamePart(shared::TrimBlanks(path));
     QStringList lacking;
@@ -239,11 +246,18 @@ QString bareFileName(const QString& path)
         if (!platform::encodeChar(character) && !lacking.contains(shown))
             lacking << shown;
     }
-    if (!lacking.isEmpty())
-        throw platform::Error(QString("A page cannot name the file \"%1\": Windows-1252 has no %2, "
-                                      "so the page would never find it.")
-                                  .arg(name, lacking.join(" or ")));
-    return name;
+    if (lacking.isEmpty())
+        return {};
+    return QString("A page cannot name the file \"%1\": Windows-1252 has no %2, so the page would "
+                   "never find it.")
+        .arg(name, lacking.join(" or "));
+}
+
+QString bareFileName(const QString& path)
+{
+    if (const QString fault = fileNameFault(path); !fault.isEmpty())
+        throw platform::Error(fault);
+    return platform::fileNamePart(shared::TrimBlanks(path));
 }
 
 } // namespace editor

@@ -55,9 +55,12 @@ QString colorDigits(const QColor& color);
 /// The colour of exactly six hexadecimal digits; invalid for any other text.
 QColor colorFromDigits(const QString& digits);
 
-/// A file as pages name it: trimmed and without its folder. Throws `platform::Error` for a name
-/// that a page cannot hold: one with a character that the code page lacks, which a page could
-/// only write as a reference that no file name matches.
+/// Why a page cannot name the file `path` by its name: a character that the code page lacks, which
+/// a page could only write as a reference that no file name matches. Empty when it can.
+QString fileNameFault(const QString& path);
+
+/// A file as pages name it: trimmed and without its folder. Throws `platform::Error` with the
+/// `fileNameFault`.
 QString bareFileName(const QString& path);
 
 } // namespace editor

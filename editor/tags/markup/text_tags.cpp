@@ -39,13 +39,19 @@ QString styleEndTags(const FontValues& font)
     return tags;
 }
 
-QString linkTarget(const QString& address, const QString& chosenFile)
+LinkAddress splitLinkAddress(const QString& address, const QString& chosenFile)
 {
     const QString trimmed = shared::TrimBlanks(address);
     const bool chosen = !chosenFile.isEmpty() && trimmed.startsWith(chosenFile);
     const qsizetype fileEnd = chosen ? chosenFile.size() : trimmed.indexOf(u'#');
-    const QString file = fileEnd < 0 ? trimmed : trimmed.first(fileEnd);
-    return bareFileName(file) + trimmed.sliced(file.size());
+    return fileEnd < 0 ? LinkAddress{trimmed, {}}
+                       : LinkAddress{trimmed.first(fileEnd), trimmed.sliced(fileEnd)};
+}
+
+QString linkTarget(const QString& address, const QString& chosenFile)
+{
+    const LinkAddress parts = splitLinkAddress(address, chosenFile);
+    return bareFileName(parts.file) + parts.anchor;
 }
 
 QString linkTag(const LinkValues& link)

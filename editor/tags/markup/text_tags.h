@@ -35,10 +35,17 @@ struct LinkValues {
     QString shape{};
 };
 
-/// The target of a link to `address`, trimmed: the file without its folder, then from the first
-/// "#" the anchor as it stands, for no part of an anchor is a folder. A `chosenFile` that the
-/// address begins with is the file whole, whatever "#" its folders hold. Throws `platform::Error`
-/// for a file name that a page cannot hold.
+/// A link's address, trimmed, as the file with its folder and, from the first "#", the anchor: no
+/// part of an anchor is a folder. A `chosenFile` that the address begins with is the file whole,
+/// whatever "#" its folders hold.
+struct LinkAddress {
+    QString file;
+    QString anchor;
+};
+LinkAddress splitLinkAddress(const QString& address, const QString& chosenFile = {});
+
+/// The target of a link to `address`: the file without its folder, and the anchor as it stands.
+/// Throws `platform::Error` for a file name that a page cannot hold.
 QString linkTarget(const QString& address, const QString& chosenFile = {});
 
 /// The A start tag, with the address made a `linkTarget`.

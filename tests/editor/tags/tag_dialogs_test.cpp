@@ -16,8 +16,10 @@ using testing::ElementsAre;
 using testing::SizeIs;
 using TagDialogs = TagFixture;
 
-TEST_F(TagDialogs, AMissingValueKeepsTheDialogOpenWithTheFocusOnIt)
+TEST_F(TagDialogs, AMissingOrUnfitValueKeepsTheDialogOpenWithTheFocusOnIt)
 {
+    const QString omega = "A page cannot name the file \"";
+    const QString lacksOmega = "\": Windows-1252 has no \"Ω\", so the page would never find it.";
     const struct {
         QString item;
         Entries entries;
@@ -34,6 +36,12 @@ TEST_F(TagDialogs, AMissingValueKeepsTheDialogOpenWithTheFocusOnIt)
         {"Form/Text area", {}, "You must enter a name", "EN"},
         {"Form/Text area", {"EN=n"}, "You must enter a value", "Erows"},
         {"Form/Text area", {"EN=n", "Erows=4"}, "You must enter a value", "Ecols"},
+        {"Insert/Picture", {"EImage=c:\\Ω.gif", "EText=x"}, omega + "Ω.gif" + lacksOmega, "EImage"},
+        {"Insert/HTML Link", {"EHREF=Ω.htm#Ω"}, omega + "Ω.htm" + lacksOmega, "EHREF"},
+        {"&File/Document Setup/Image, Color && Sound...",
+         {"EBGS=c:\\Ω.wav", "loop"},
+         omega + "Ω.wav" + lacksOmega,
+         "EBGS"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(qPrintable(test.item));
@@ -45,13 +53,6 @@ TEST_F(TagDialogs, AMissingValueKeepsTheDialogOpenWithTheFocusOnIt)
         });
         EXPECT_THAT(desktop.takeMessages(), ElementsAre(test.message));
     }
-    EXPECT_EQ(page(), "|");
-}
-
-TEST_F(TagDialogs, AFileNameThatNoPageCanHoldIsRefused)
-{
-    choose("Insert/Picture", {"EImage=Ω.gif"});
-    EXPECT_THAT(desktop.takeMessages(), SizeIs(1));
     EXPECT_EQ(page(), "|");
 }
 
