@@ -113,7 +113,7 @@ void TLink::prepare()
 
 bool TLink::confirm()
 {
-    if (!acceptsFileName(EHREF, splitLinkAddress(EHREF->text(), m_chosenFile).file))
+    if (!accepts(EHREF, fileNameFault(splitLinkAddress(EHREF->text(), m_chosenFile).file)))
         return false;
     const QString address = linkTarget(EHREF->text(), m_chosenFile);
     if (!require(EHREF, address, missingValue) || !acceptsQuoted(EHREF, address))

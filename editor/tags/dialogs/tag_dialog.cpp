@@ -4,6 +4,7 @@
 #include "editor/text/command_keys.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "shared/utilities.h"
 
 #include <QCoreApplication>
@@ -143,7 +144,7 @@ bool TagDialog::accepts(QWidget* field, const QString& fault)
 
 bool TagDialog::acceptsFileName(QWidget* field, const QString& path)
 {
-    return accepts(field, fileNameFault(path));
+    return accepts(field, fileNameFault(platform::fileNamePart(shared::TrimBlanks(path))));
 }
 
 bool TagDialog::acceptsQuoted(QWidget* field, const QString& value)

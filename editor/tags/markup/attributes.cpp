@@ -234,9 +234,8 @@ QColor colorFromDigits(const QString& digits)
     return digits.contains(sixDigits) ? QColor('#' + digits) : QColor();
 }
 
-QString fileNameFault(const QString& path)
+QString fileNameFault(const QString& name)
 {
-    const QString name = platform::fileNamePart(shared::TrimBlanks(path));
     QStringList lacking;
     for (const char32_t character : name.toUcs4()) {
         const QString shown =
@@ -255,9 +254,10 @@ QString fileNameFault(const QString& path)
 
 QString bareFileName(const QString& path)
 {
-    if (const QString fault = fileNameFault(path); !fault.isEmpty())
+    const QString name = platform::fileNamePart(shared::TrimBlanks(path));
+    if (const QString fault = fileNameFault(name); !fault.isEmpty())
         throw platform::Error(fault);
-    return platform::fileNamePart(shared::TrimBlanks(path));
+    return name;
 }
 
 } // namespace editor

@@ -55,9 +55,10 @@ QString colorDigits(const QColor& color);
 /// The colour of exactly six hexadecimal digits; invalid for any other text.
 QColor colorFromDigits(const QString& digits);
 
-/// Why a page cannot name the file `path` by its name: a character that the code page lacks, which
-/// a page could only write as a reference that no file name matches. Empty when it can.
-QString fileNameFault(const QString& path);
+/// Why a page cannot name a file `name`, as the page would hold it: a character that the code page
+/// lacks, which a page could only write as a reference that no file name matches. Empty when it
+/// can.
+QString fileNameFault(const QString& name);
 
 /// A file as pages name it: trimmed and without its folder. Throws `platform::Error` with the
 /// `fileNameFault`.

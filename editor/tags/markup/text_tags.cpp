@@ -1,6 +1,8 @@
 #include "editor/tags/markup/text_tags.h"
 
 #include "editor/tags/markup/attributes.h"
+#include "platform/errors.h"
+#include "platform/file_names.h"
 #include "shared/utilities.h"
 
 namespace editor {
@@ -43,15 +45,20 @@ LinkAddress splitLinkAddress(const QString& address, const QString& chosenFile)
 {
     const QString trimmed = shared::TrimBlanks(address);
     const bool chosen = !chosenFile.isEmpty() && trimmed.startsWith(chosenFile);
-    const qsizetype fileEnd = chosen ? chosenFile.size() : trimmed.indexOf(u'#');
-    return fileEnd < 0 ? LinkAddress{trimmed, {}}
-                       : LinkAddress{trimmed.first(fileEnd), trimmed.sliced(fileEnd)};
+    const qsizetype hash = chosen ? chosenFile.size() : trimmed.indexOf(u'#');
+    const QString file = hash < 0 ? trimmed : trimmed.first(hash);
+    const qsizetype folderEnd = chosen || platform::isAbsoluteName(file)
+                                    ? file.size() - platform::fileNamePart(file).size()
+                                    : 1 + std::max(file.lastIndexOf(u'\\'), file.lastIndexOf(u':'));
+    return {file.sliced(folderEnd), trimmed.sliced(file.size())};
 }
 
 QString linkTarget(const QString& address, const QString& chosenFile)
 {
     const LinkAddress parts = splitLinkAddress(address, chosenFile);
-    return bareFileName(parts.file) + parts.anchor;
+    if (const QString fault = fileNameFault(parts.file); !fault.isEmpty())
+        throw platform::Error(fault);
+    return parts.file + parts.anchor;
 }
 
 QString linkTag(const LinkValues& link)

@@ -35,17 +35,19 @@ struct LinkValues {
     QString shape{};
 };
 
-/// A link's address, trimmed, as the file with its folder and, from the first "#", the anchor: no
-/// part of an anchor is a folder. A `chosenFile` that the address begins with is the file whole,
-/// whatever "#" its folders hold.
+/// A link's address, trimmed, as the file that the link names and, from the first "#", the anchor
+/// as it stands: no part of an anchor is a folder. The folder of a path is cut: of `chosenFile`,
+/// which the file dialog gave and the address may begin with, whatever "#" its folders hold, or of
+/// one that starts at the root or a drive. A typed target keeps its "/", such as that of a
+/// program's parameter, and only a backslash or a colon ends a folder there.
 struct LinkAddress {
     QString file;
     QString anchor;
 };
 LinkAddress splitLinkAddress(const QString& address, const QString& chosenFile = {});
 
-/// The target of a link to `address`: the file without its folder, and the anchor as it stands.
-/// Throws `platform::Error` for a file name that a page cannot hold.
+/// The file and the anchor of `splitLinkAddress` as one. Throws `platform::Error` for a file name
+/// that a page cannot hold.
 QString linkTarget(const QString& address, const QString& chosenFile = {});
 
 /// The A start tag, with the address made a `linkTarget`.

@@ -37,7 +37,7 @@ TEST_F(TagDialogs, AMissingOrUnfitValueKeepsTheDialogOpenWithTheFocusOnIt)
         {"Form/Text area", {"EN=n"}, "You must enter a value", "Erows"},
         {"Form/Text area", {"EN=n", "Erows=4"}, "You must enter a value", "Ecols"},
         {"Insert/Picture", {"EImage=c:\\Ω.gif", "EText=x"}, omega + "Ω.gif" + lacksOmega, "EImage"},
-        {"Insert/HTML Link", {"EHREF=Ω.htm#Ω"}, omega + "Ω.htm" + lacksOmega, "EHREF"},
+        {"Insert/HTML Link", {"EHREF=Ω/a.htm#Ω"}, omega + "Ω/a.htm" + lacksOmega, "EHREF"},
         {"&File/Document Setup/Image, Color && Sound...",
          {"EBGS=c:\\Ω.wav", "loop"},
          omega + "Ω.wav" + lacksOmega,
