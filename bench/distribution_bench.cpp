@@ -34,6 +34,9 @@ constexpr int filesBeside = 4;
 
 struct Series {
     int pages = 0;
+    /// Holds the publication, its pages and pictures, and the programs that Copy files copies.
+    QString folder{};
+    shared::Publication publication{};
     std::vector<double> copy{};
     std::vector<double> install{};
 
@@ -161,21 +164,23 @@ int main(int argc, char** argv)
     const QString programs = QCoreApplication::applicationDirPath() + "/../bin/";
     try {
         for (Series& series : all) {
-            const QString source = root.filePath(QString("pub%1/").arg(series.pages));
-            QDir().mkpath(source);
-            const shared::Publication publication = writePublication(source, series.pages);
-            // "Copy files" takes the viewer and the picture library from the editor's folder.
-            platform::setProgramFile(source + "QX_HTML1");
+            series.folder = root.filePath(QString("pub%1/").arg(series.pages));
+            QDir().mkpath(series.folder);
+            series.publication = writePublication(series.folder, series.pages);
             for (const char* name : {"QXViewer.exe", "Ilib31ht.dll"}) {
-                if (!QFile::copy(programs + name, source + name))
+                if (!QFile::copy(programs + name, series.folder + name))
                     qFatal("Cannot copy %s%s", qPrintable(programs), name);
             }
-            for (int round = 0; round < rounds; ++round) {
-                const QString folder = QString("out%1").arg(round);
-                const QString target = source + folder + u'/';
-                platform::setProgramFile(source + "QX_HTML1");
-                series.copy.push_back(
-                    bench::milliseconds([&] { copyFiles(publication, source, target); }));
+        }
+        // The publications take turns, so that other work on the machine and its disk slows them
+        // alike.
+        for (int round = 0; round < rounds; ++round) {
+            for (Series& series : all) {
+                const QString target = series.folder + QString("out%1/").arg(round);
+                // "Copy files" takes the viewer and the picture library from the editor's folder.
+                platform::setProgramFile(series.folder + "QX_HTML1");
+                series.copy.push_back(bench::milliseconds(
+                    [&] { copyFiles(series.publication, series.folder, target); }));
                 if (copyOnly)
                     continue;
                 const QString installed =
