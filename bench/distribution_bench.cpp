@@ -1,8 +1,8 @@
-// Times "Copy files" and the installation from the copied setup.exe over generated publications,
-// each page with a picture of its own, and prints the best of the runs in milliseconds, the time
-// per file, and how both grew from the publication before. Everything is written to a new folder
-// on the disk of the temporary folder, and the installation adds its menu item to a home folder
-// of its own there.
+// Times "Copy files" and the installation that the copied setup.exe runs, without its window, over
+// generated publications, each page with a picture of its own, and prints the best of the runs in
+// milliseconds, the time per file, and how both grew from the publication before. Everything is
+// written to a new folder on the disk of the temporary folder, and the installation adds its menu
+// item to a home folder of its own there.
 //
 //   distribution_bench [--rounds N] [--copy-only] [PAGES...]   by default 100, 1,000 and 3,000
 //                                                              pages, three rounds
