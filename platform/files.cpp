@@ -250,7 +250,7 @@ bool FileWriter::createNew()
 {
     struct stat existing {};
     const bool replacing = ::stat(native(m_target).constData(), &existing) == 0;
-    // The right to write a file is the right to replace it.
+    // Only who may write to the file may replace it, as when it is written in place.
     if (replacing && ::access(native(m_target).constData(), W_OK) != 0)
         return false;
     // Until it has the rights of the file that it replaces, the new file is the owner's alone.
