@@ -79,7 +79,9 @@ constexpr std::size_t longestName = std::ranges::max(tagRoles, {}, [](const TagR
 std::optional<QString> takeAttribute(MarkupReader& reader, std::string_view wanted)
 {
     std::optional<std::string> found;
-    for (ScannedAttribute attribute; reader.scanAttribute(attribute); attribute = {}) {
+    while (reader.atAttribute()) {
+        ScannedAttribute attribute;
+        reader.scanAttribute(attribute);
         if (attribute.name == wanted)
             found = std::move(attribute.text);
     }

@@ -100,17 +100,17 @@ void Tokenizer::scanTag()
     // The first ">" ends a tag even inside quotes, so unwanted attributes need no scan.
     if (tag.carriesAttributes && !isEndTag) {
         m_attributes.ClearAndFree();
-        for (TAttribute attribute; scanAttribute(attribute); attribute = {})
-            m_attributes.add(std::move(attribute));
+        while (atAttribute())
+            m_attributes.add(scanAttribute());
     }
     skipRestOfTag();
 }
 
-bool Tokenizer::scanAttribute(TAttribute& attribute)
+TAttribute Tokenizer::scanAttribute()
 {
     shared::ScannedAttribute scanned;
-    if (!MarkupReader::scanAttribute(scanned))
-        return false;
+    MarkupReader::scanAttribute(scanned);
+    TAttribute attribute;
     attribute.Kind = findAttributeKind(scanned.name);
     attribute.Number = attribute.Kind == HtmlSymbol::Border ? 1 : 0;
     std::string_view digits = scanned.text;
@@ -119,7 +119,7 @@ bool Tokenizer::scanAttribute(TAttribute& attribute)
     if (scanned.form == shared::ValueForm::quoted || scanned.form == shared::ValueForm::number)
         attribute.Number = wholeNumber(digits);
     attribute.Text = std::move(scanned.text);
-    return true;
+    return attribute;
 }
 
 void Tokenizer::scanReference()

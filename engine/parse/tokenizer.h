@@ -52,7 +52,8 @@ private:
     void take();
 
     void scanTag();
-    bool scanAttribute(TAttribute& attribute);
+    /// The attribute whose name starts here.
+    TAttribute scanAttribute();
     void scanReference();
     void scanText();
 

@@ -174,22 +174,18 @@ ReferenceText MarkupReader::scanReference()
     return read;
 }
 
-bool MarkupReader::scanAttribute(ScannedAttribute& attribute)
+void MarkupReader::scanAttribute(ScannedAttribute& attribute)
 {
     constexpr std::size_t maxNameLength = 150;
-    SkipWhite();
-    if (!isLetter(m_ch))
-        return false;
-    std::array<char, maxNameLength> name{};
+    std::array<char, maxNameLength> name;
     attribute.name.assign(name.data(), scanName(name));
 
     SkipWhite();
     if (m_ch != '=')
-        return true;
+        return;
     ReadCharSkipComments();
     SkipWhite();
     scanValue(attribute);
-    return true;
 }
 
 void MarkupReader::scanValue(ScannedAttribute& attribute)

@@ -119,8 +119,14 @@ public:
     /// Reads what starts with the current "&".
     ReferenceText scanReference();
 
-    /// Reads an attribute of a tag, after blanks; false when no name starts there.
-    bool scanAttribute(ScannedAttribute& attribute);
+    /// Moves over blanks to the name of a tag's next attribute; false when none starts there.
+    bool atAttribute()
+    {
+        SkipWhite();
+        return isLetter(m_ch);
+    }
+    /// Reads the attribute whose name starts at the current character.
+    void scanAttribute(ScannedAttribute& attribute);
 
     /// Reads the value that starts at the current character, the "=" and the blanks before it
     /// taken: quoted, a number, or a word.
