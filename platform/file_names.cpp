@@ -22,9 +22,13 @@ bool isSeparator(QChar character)
     return character == u'/' || character == u'\\';
 }
 
+/// "c:", the only drive there is, or another letter that a separator or nothing follows. Any other
+/// colon is an ordinary character of a file name, as in "a:b".
 bool hasDrive(const QString& name)
 {
-    return name.size() >= 2 && name[1] == u':' && name[0].unicode() < 0x80 && name[0].isLetter();
+    if (name.size() < 2 || name[1] != u':' || name[0].unicode() >= 0x80 || !name[0].isLetter())
+        return false;
+    return name[0].toLower() == u'c' || name.size() == 2 || isSeparator(name[2]);
 }
 
 bool entryExists(const QString& path)
@@ -119,12 +123,9 @@ QString foldedIfSame(const QString& name, const QString& folded)
 qsizetype fileNameStart(const QString& name)
 {
     qsizetype start = name.size();
-    // In a native absolute path a colon is an ordinary character.
-    const bool colonSeparates = !name.startsWith(u'/');
-    while (start > 0 && !isSeparator(name[start - 1]) &&
-           !(colonSeparates && name[start - 1] == u':'))
+    while (start > 0 && !isSeparator(name[start - 1]))
         --start;
-    return start;
+    return start == 0 && hasDrive(name) ? 2 : start;
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace platform {
 
 /// The native absolute path of `name`. Both "\" and "/" separate; each component is matched
 /// exactly, else without regard to case, else kept as written; "c:\" is the home folder. The result
-/// is empty for an empty name and for any other drive.
+/// is empty for an empty name and for any other drive. A colon that names no drive, as in "a:b" or
+/// "ch:1.htm", is part of a file name.
 QString resolvePath(const QString& name);
 
 /// While one lives, each folder is listed once, when a name in it is first not found as written,
@@ -41,10 +42,10 @@ bool sameFile(const QString& first, const QString& second);
 QString lowerCasePath(const QString& name);
 QString upperCasePath(const QString& name);
 
-/// The text after the last separator or colon.
+/// The text after the last separator or the drive's colon.
 QString fileNamePart(const QString& name);
 
-/// The text up to and including the last separator or colon.
+/// The text up to and including the last separator or the drive's colon.
 QString folderPart(const QString& name);
 
 /// The file name part from its last dot on; empty without one.

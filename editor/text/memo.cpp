@@ -110,7 +110,12 @@ void Memo::replaceText(QStringView text, qsizetype caret)
 
 QStringList Memo::lines() const
 {
-    return platform::splitLines(text());
+    QStringList lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines << fromDocument(block.text());
+    if (lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 qsizetype Memo::lineStart(qsizetype index) const

@@ -27,6 +27,8 @@ TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
         {"book/New.htm", path("Book/New.htm")},
         {"C:\\Pub\\a.htm", QDir::homePath() + "/Pub/a.htm"},
         {"d:\\a.htm", ""},
+        {"a:b", path("a:b")},
+        {"c:a.htm", QDir::homePath() + "/a.htm"},
         {"", ""}};
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(resolvePath(name), expected);
@@ -69,6 +71,10 @@ TEST(FileNames, SplitIntoFolderNameAndExtension)
     EXPECT_EQ(fileNamePart("c:\\book/intro.htm"), "intro.htm");
     EXPECT_EQ(fileNamePart("c:intro.htm"), "intro.htm");
     EXPECT_EQ(folderPart("/book/at 10:30.htm"), "/book/");
+    EXPECT_EQ(fileNamePart("ch:1.htm"), "ch:1.htm");
+    EXPECT_EQ(fileNamePart("c:\\book\\a:b"), "a:b");
+    EXPECT_EQ(fileNamePart("a:b"), "a:b");
+    EXPECT_EQ(folderPart("C:a:b"), "C:");
     EXPECT_EQ(extensionPart("v1.3/readme"), "");
     EXPECT_EQ(changeExtension("a.b.htm#top", ".hte"), "a.b.hte");
 }

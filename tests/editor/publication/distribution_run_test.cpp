@@ -131,6 +131,24 @@ TEST_F(Distribution, AsksAboutEachMissingFile)
     EXPECT_TRUE(list("out/setup.ini").contains("[ICON]|NONE|[EXE]|QXViewer.exe"));
 }
 
+TEST_F(Distribution, HoldsTheFilesThatTheViewerOpensAsItOpensThem)
+{
+    write("a.htm", R"(<BODY BACKGROUND="bg1.gif" BACKGROUND="bg2.gif">text
+                      <IMG SRC="one.gif" SRC="two.gif"><A HREF="p1.htm" HREF="p2.htm">next</A>
+                      <A HREF="10,20,320,240,my,clip.avi">play</A><A HREF="a,b.htm">a</A>
+                      <!-- <img <!-- x --> <img src="real.gif"> <TEXTAREA><IMG SRC=no.gif></TEXTAREA>
+                      <A HREF="Chapter.html#part">c</A>)");
+    for (const char* name : {"two.gif", "bg2.gif", "real.gif", "my,clip.avi"})
+        write(name, name);
+    for (const char* name : {"p2.htm", "a,b.htm", "Chapter.html"})
+        write(name, QByteArray("<P>") + name);
+
+    EXPECT_THAT(run({"a.htm"}), ElementsAre(success));
+    EXPECT_EQ(output(), "a,b.hte a.hte bg2.gif Book.pub Chapter.hte Ilib31ht.dll my,clip.avi "
+                        "p2.hte real.gif setup.exe setup.ini two.gif");
+    EXPECT_EQ(restored("out/Chapter.hte"), "<P>Chapter.html");
+}
+
 TEST_F(Distribution, ReportsAMissingPageLibraryOrViewer)
 {
     EXPECT_THAT(run({"a.htm"}), ElementsAre("Missing file:  in a.htm",

@@ -287,7 +287,7 @@ TEST_F(QuotedValues, EachDialogInputIsWrittenAndReadAsTheTableSays)
             EXPECT_TRUE(messages[0].startsWith(input.message)) << qPrintable(messages[0]);
         }
     }
-    EXPECT_EQ(shared::linkedFile("=a=b.wav"), "a=b.wav") << "the file that Copy files takes";
+    EXPECT_EQ(shared::linkedFile("=a=b.wav").file, "a=b.wav") << "the file that Copy files takes";
 }
 
 TEST_F(QuotedValues, ANoteShowsItsQuotesAndABookmarkIsFound)
