@@ -140,7 +140,8 @@ bool Tedicion::Grabarcomo1Click()
     if (!path)
         return false;
     emit nameChosen(*path);
-    if (!mayOverwrite(*path) || !saveTo(*path))
+    // Closing a changed window may lead here, and Enter writes over no file there.
+    if (!mayOverwrite(*path, platform::Answer::Cancel) || !saveTo(*path))
         return false;
     setPath(*path);
     return true;

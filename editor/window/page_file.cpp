@@ -135,10 +135,10 @@ std::optional<QString> askPageName(const QString& presentName)
                : changeExtension(name, pageExtension);
 }
 
-bool mayOverwrite(const QString& path)
+bool mayOverwrite(const QString& path, Answer enterAnswer)
 {
     return !fileExists(path) || ask(MessageKind::Warning, "File exists. Overwrite?",
-                                    Buttons::YesCancel, Answer::Cancel) == Answer::Yes;
+                                    Buttons::YesCancel, enterAnswer) == Answer::Yes;
 }
 
 } // namespace editor

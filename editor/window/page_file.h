@@ -33,7 +33,7 @@ private:
 };
 
 /// True when the author agrees to replace the file `path`, which has changed since it was seen.
-/// Enter declines, as it does in every question whose Yes writes over a file.
+/// Enter declines: the file holds what another window or program wrote since.
 bool mayReplaceChangedFile(const QString& path);
 
 /// Why an edit that would have made a page `length` bytes long was undone.
@@ -45,7 +45,8 @@ QString unsavedMessage(qsizetype length);
 /// Asks under which name to save the page that has `presentName`; nothing when cancelled.
 std::optional<QString> askPageName(const QString& presentName);
 
-/// True when there is no such file or the author agrees to replace it.
-bool mayOverwrite(const QString& path);
+/// True when there is no such file or the author agrees to replace it; `enterAnswer` is what Enter
+/// answers.
+bool mayOverwrite(const QString& path, platform::Answer enterAnswer = platform::Answer::Yes);
 
 } // namespace editor
