@@ -60,8 +60,11 @@ shared::Publication writePublication(const QString& folder, int pages)
     for (int number = 1; number <= pages; ++number) {
         const QByteArray page = "page" + QByteArray::number(number);
         const QByteArray next = "page" + QByteArray::number(number % pages + 1);
+        // In the body: a BODY throws away a picture shown before it, and so does the link scan.
         writeSource(folder + page + ".htm",
-                    "<IMG SRC=\"" + page + ".gif\">\r\n" + QByteArray(text).replace("next", next));
+                    QByteArray(text)
+                        .replace("next", next)
+                        .replace("<BODY>", "<BODY><IMG SRC=\"" + page + ".gif\">"));
         writeSource(folder + page + ".gif", QByteArray(pictureBytes, char(number)));
         publication.pages << page + ".htm";
     }
@@ -82,6 +85,14 @@ void copyFiles(const shared::Publication& publication, const QString& source, co
         .run();
     if (messages.size() != 1 || !messages[0].startsWith("Your distribution files are in "))
         qFatal("Copy files failed:\n%s", qPrintable(messages.join(u'\n')));
+}
+
+/// Ends the program when the distribution `target` does not hold the files that it should, as when
+/// the link scan no longer takes the pictures.
+void requireFiles(const QString& target, int files)
+{
+    if (const qsizetype copied = QDir(target).entryList(QDir::Files).size(); copied != files)
+        qFatal("Copy files wrote %lld files, not %d", qlonglong(copied), files);
 }
 
 /// Installs from the distribution folder `source` into `target` as its setup.exe would.
@@ -181,6 +192,7 @@ int main(int argc, char** argv)
                 platform::setProgramFile(series.folder + "QX_HTML1");
                 series.copy.push_back(bench::milliseconds(
                     [&] { copyFiles(series.publication, series.folder, target); }));
+                requireFiles(target, series.files());
                 if (copyOnly)
                     continue;
                 const QString installed =
