@@ -42,7 +42,8 @@ constexpr char signature[] = "\x89PNG\r\n\x1a\n";
 constexpr int signatureLength = 8;
 constexpr int headerLength = 13;
 constexpr qint64 chunkOverhead = 12;
-constexpr quint32 maxSide = 0x7FFF'FFFF;
+/// The decoder's own limit.
+constexpr quint32 maxSide = 1'000'000;
 constexpr int gray = 0;
 constexpr int palette = 3;
 } // namespace png
@@ -208,7 +209,7 @@ std::optional<JpegFrame> readJpegFrame(QIODevice& file)
     return frame;
 }
 
-qint64 jpegDecodingBytes(const JpegFrame& frame, QSize output)
+qint64 jpegDecodingBytes(const JpegFrame& frame, QSize decoded, QSize asked)
 {
     const auto widest = std::ranges::max(frame.components, {}, &JpegFrame::Component::horizontal);
     const auto tallest = std::ranges::max(frame.components, {}, &JpegFrame::Component::vertical);
@@ -231,7 +232,10 @@ qint64 jpegDecodingBytes(const JpegFrame& frame, QSize output)
     }
     // Grey stays grey, colours take four bytes a pixel.
     const int outputBits = frame.components.size() == 1 ? 8 : 32;
-    return bytes + rowBytes(output.width(), outputBits) * output.height();
+    bytes += rowBytes(decoded.width(), outputBits) * decoded.height();
+    if (asked != decoded)
+        bytes += rowBytes(asked.width(), outputBits) * asked.height();
+    return bytes;
 }
 
 std::optional<PngHeader> readPngHeader(QIODevice& file)

@@ -32,9 +32,10 @@ struct JpegFrame {
 /// frame or a scan before the frame, or a kind of frame or a marker that the decoder does not take.
 std::optional<JpegFrame> readJpegFrame(QIODevice& file);
 
-/// The bytes that decoding `frame` into `output` pixels takes at most. A picture in several scans
-/// keeps the coefficients of all its blocks at full size, whatever size it is decoded to.
-qint64 jpegDecodingBytes(const JpegFrame& frame, QSize output);
+/// The bytes that decoding `frame` into `decoded` pixels takes at most, with a copy of them at
+/// `asked` pixels when the two differ. A picture in several scans keeps the coefficients of all
+/// its blocks at full size, whatever size it is decoded to.
+qint64 jpegDecodingBytes(const JpegFrame& frame, QSize decoded, QSize asked);
 
 struct PngHeader {
     QSize size;
@@ -45,7 +46,8 @@ struct PngHeader {
 };
 
 /// Reads the PNG file from the position of `file` up to its pixel data. None for a file that the
-/// decoder refuses too: no signature, or a first chunk that is not a valid header.
+/// decoder refuses too: no signature, a first chunk that is not a valid header, or a side longer
+/// than 1,000,000 pixels.
 std::optional<PngHeader> readPngHeader(QIODevice& file);
 
 /// The bytes of the picture that the decoder makes at full size, with its rows of work.

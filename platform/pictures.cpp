@@ -7,26 +7,42 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 namespace {
 
 constexpr qint64 bytesBetweenQuestions = 64 * 1024;
 
-/// A JPEG is reduced by eighths while it is decoded, to the eighth that the handler picks for the
-/// asked size. Asking for exactly the largest eighth that fits spares a second, resized copy.
-QSize jpegSize(QSize size, QSize bounded)
+/// Below this quality Qt's JPEG handler copies what the decoder made to the asked size as it is;
+/// above, it smooths it on the way, which takes the picture at four bytes a pixel twice.
+constexpr int plainCopyQuality = 49;
+
+/// What Qt's JPEG handler is asked for, and what it has the decoder make.
+struct JpegScale {
+    QSize decoded;
+    QSize asked;
+};
+
+/// The decoder reduces a JPEG by eighths while it decodes it, rounding up, and the handler picks
+/// the fewest eighths that reach the asked size, then copies what was decoded to the asked size
+/// when the two differ. Asking for exactly what is decoded spares that copy. None when no asked
+/// size makes the handler pick `eighths`.
+std::optional<JpegScale> jpegScale(QSize size, int eighths)
 {
-    const double scale =
-        std::min(double(bounded.width()) / size.width(), double(bounded.height()) / size.height());
-    const int eighths = std::max(1, int(8 * scale));
-    QSize reduced((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8);
-    const double ratio =
-        std::min(double(size.width()) / reduced.width(), double(size.height()) / reduced.height());
-    if (int(std::ceil(8 / ratio)) != eighths)
-        reduced -= QSize(1, 1);
-    return reduced;
+    const QSize decoded((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8);
+    const auto picked = [&](QSize asked) {
+        const double ratio =
+            std::min(double(size.width()) / asked.width(), double(size.height()) / asked.height());
+        return std::clamp(int(std::ceil(8 / ratio)), 1, 8);
+    };
+    for (const QSize asked : {decoded, decoded - QSize(1, 1)}) {
+        if (!asked.isEmpty() && picked(asked) == eighths)
+            return JpegScale{decoded, asked};
+    }
+    return {};
 }
 
 /// Qt's GIF decoder makes a picture of the logical screen's size, whatever its frames take and the
@@ -132,37 +148,58 @@ QImage readLargeBmp(WatchedFile& file, QSize size, QSize reduced)
     return file.abandoned ? QImage() : reduction.result();
 }
 
-/// The size that a JPEG or PNG is decoded to when it is larger than a page can show.
-QSize decodedSize(const QByteArray& format, QSize size, QSize bounded)
+/// The size to ask the handler for, and whether it copies the picture to it.
+struct Decoding {
+    QSize asked;
+    bool copied = false;
+};
+
+/// How the JPEG file is decoded within the budget: whole, or, when it is larger than the bounds,
+/// reduced by the largest eighths that keep them, or by fewer where those take too much.
+std::optional<Decoding> plannedJpeg(QIODevice& file, QSize size, QSize bounded)
 {
-    if (bounded == size || format == "png")
-        return size;
-    return jpegSize(size, bounded);
+    const std::optional<JpegFrame> frame = readJpegFrame(file);
+    if (!frame || frame->scans > maxJpegScans)
+        return {};
+    const double scale =
+        std::min(double(bounded.width()) / size.width(), double(bounded.height()) / size.height());
+    const int largest = bounded == size ? 8 : std::max(1, int(8 * scale));
+    for (int eighths = largest; eighths >= (bounded == size ? 8 : 1); --eighths) {
+        const std::optional<JpegScale> jpeg = jpegScale(size, eighths);
+        if (!jpeg)
+            continue;
+        qint64 bytes = jpegDecodingBytes(*frame, jpeg->decoded, jpeg->asked);
+        if (!keepsBounds(jpeg->asked))
+            bytes += BandReduction::bytes(jpeg->asked, boundedSize(jpeg->asked));
+        if (bytes <= decodingBudget)
+            return Decoding{jpeg->asked, jpeg->asked != jpeg->decoded};
+    }
+    return {};
 }
 
-/// Whether decoding the file at `path` to `decoded` pixels, and then reducing it to the bounds,
-/// takes no more than the budget. The decoders of BMP and GIF files make pictures of at most the
-/// bounds, and need little more.
-bool fitsBudget(const QString& path, const QByteArray& format, QSize decoded)
+/// How the file at `path` is decoded and then reduced to the bounds within the budget; none when it
+/// cannot be. A PNG is reduced after it is decoded: the handler's own reduction takes the whole
+/// picture at four bytes a pixel. The decoders of BMP and GIF files make pictures of at most the
+/// bounds, and need at most a second picture that large, which the budget holds.
+std::optional<Decoding> plannedDecoding(const QString& path, const QByteArray& format, QSize size,
+                                        QSize bounded)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    qint64 bytes = 0;
-    if (format == "jpeg") {
-        const std::optional<JpegFrame> frame = readJpegFrame(file);
-        if (!frame || frame->scans > maxJpegScans)
-            return false;
-        bytes = jpegDecodingBytes(*frame, decoded);
-    } else if (format == "png") {
+        return {};
+    if (format == "jpeg")
+        return plannedJpeg(file, size, bounded);
+    if (format == "png") {
         const std::optional<PngHeader> header = readPngHeader(file);
         if (!header)
-            return false;
-        bytes = pngDecodingBytes(*header);
+            return {};
+        qint64 bytes = pngDecodingBytes(*header);
+        if (bounded != size)
+            bytes += BandReduction::bytes(size, bounded);
+        if (bytes > decodingBudget)
+            return {};
     }
-    if (!keepsBounds(decoded))
-        bytes += BandReduction::bytes(decoded, boundedSize(decoded));
-    return bytes <= decodingBudget;
+    return Decoding{size};
 }
 
 } // namespace
@@ -188,12 +225,13 @@ QImage readPicture(const QString& path, const QByteArray& format,
         return readLargeBmp(file, size, bounded);
     if (bounded != size && format != "jpeg" && format != "png")
         return {};
-    const QSize decoded = decodedSize(format, size, bounded);
-    if (!fitsBudget(path, format, decoded))
+    const std::optional<Decoding> decoding = plannedDecoding(path, format, size, bounded);
+    if (!decoding)
         return {};
-    // The PNG decoder's own reduction takes the whole picture at four bytes a pixel.
-    if (decoded != size)
-        reader.setScaledSize(decoded);
+    if (decoding->asked != size)
+        reader.setScaledSize(decoding->asked);
+    if (decoding->copied)
+        reader.setQuality(plainCopyQuality);
 
     // Finding a GIF's size reads the file to its end.
     if (format == "gif")
