@@ -42,7 +42,7 @@ std::optional<QSize> entrySize(QFile& file, const QByteArray& entry)
         return {};
     if (file.peek(4) == pngSignature) {
         const std::optional<PngHeader> header = readPngHeader(file);
-        if (!header || pngDecodingBytes(*header) > decodingBudget)
+        if (!header || !keepsBounds(header->size) || pngDecodingBytes(*header) > decodingBudget)
             return {};
         return header->size;
     }
@@ -56,7 +56,8 @@ std::optional<QSize> entrySize(QFile& file, const QByteArray& entry)
                                                    : qFromLittleEndian<qint32>(bitmapSides + 4) / 2;
     const QSize size(width, height);
     // The picture, its mask and the two together.
-    if (size.isEmpty() || 3 * rowBytes(size.width(), 32) * size.height() > decodingBudget)
+    if (size.isEmpty() || !keepsBounds(size) ||
+        3 * rowBytes(size.width(), 32) * size.height() > decodingBudget)
         return {};
     return size;
 }
@@ -75,7 +76,7 @@ std::vector<Entry> iconEntries(QFile& file)
         const QByteArray entry = file.read(ico::entryLength);
         if (entry.size() < ico::entryLength)
             break;
-        if (const std::optional<QSize> size = entrySize(file, entry); size && keepsBounds(*size))
+        if (const std::optional<QSize> size = entrySize(file, entry))
             entries.push_back({index, *size});
     }
     std::ranges::stable_sort(entries, std::ranges::greater(),
