@@ -28,7 +28,7 @@ namespace support {
 namespace {
 
 /// A size that the kernel gives in kilobytes, from the process's status.
-qint64 statusBytes(const QByteArray& key)
+[[maybe_unused]] qint64 statusBytes(const QByteArray& key)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
