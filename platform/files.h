@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <functional>
@@ -36,16 +35,19 @@ QStringList readLines(const QString& name);
 /// The steps that change the disk.
 enum class WriteStep { CreateFolder, CreateFile, Write, Sync, Replace };
 
-/// Replaces a file whole or not at all: without a successful `commit` the old file stays. Each
-/// failure names the file and the system's cause.
+/// Replaces a file whole or not at all: without a successful `commit` the old file stays. The bytes
+/// go to a new file beside it, which takes its place, and a link keeps leading to the file that it
+/// leads to. Each failure names the file and the system's cause.
 class FileWriter {
 public:
     explicit FileWriter(const QString& name);
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
 
     void write(QByteArrayView bytes);
     void makeExecutable();
-    /// Writes what is still buffered and waits until the disk holds it; only then does the file
-    /// replace the old one.
+    /// Waits until the disk holds the bytes; only then does the file replace the old one.
     void commit();
 
 private:
@@ -53,8 +55,17 @@ private:
     /// Runs one step; when it fails, or a test makes it fail, throws with the system's cause.
     template <typename Step>
     void attempt(WriteStep step, Step call);
+    /// Sets `errno` when it fails.
+    bool createNew();
+    bool closeNew();
 
-    QSaveFile m_file;
+    /// As given, resolved.
+    QString m_name;
+    /// The file that is replaced: where a link leads rather than the link.
+    QString m_target;
+    /// The new file until it takes the target's place.
+    QString m_new;
+    int m_handle = -1;
 };
 
 void writeFile(const QString& name, QByteArrayView bytes);

@@ -62,7 +62,9 @@ QString makeHiddenFolder(const QString& folder, const char* prefix)
     if (!::mkdtemp(pattern.data()))
         throw FileError(QString("Unable to create directory: %1: %2")
                             .arg(QFile::decodeName(pattern), qt_error_string(errno)));
-    return QFile::decodeName(pattern);
+    const QString made = QFile::decodeName(pattern);
+    noteCreatedFolder(made);
+    return made;
 }
 
 /// Runs the writing of `staged`; its failure is told with the name of the target.
@@ -191,6 +193,7 @@ void StagedFiles::install()
                 entry.earlier = keepAside(entry.target, index);
             if (::rename(native(entry.staged).constData(), native(entry.target).constData()) != 0)
                 failFile(entry.target, errno);
+            noteCreatedFile(entry.target);
             entry.placed = true;
         } catch (const FileError&) {
             undo();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -37,6 +38,22 @@ TEST_F(DesktopServices, AMessageBoxGivesThePressedButtonAndCancelWhenClosed)
     EXPECT_EQ(QtDesktop().messageBox(question), Answer::No);
     inNextDialog<QMessageBox>([](QMessageBox& box) { box.close(); });
     EXPECT_EQ(QtDesktop().messageBox(question), Answer::Cancel);
+}
+
+TEST_F(DesktopServices, EnterGivesYesUnlessTheQuestionSaysOtherwise)
+{
+    const auto enter = [](const Message& question) {
+        inNextDialog<QMessageBox>(
+            [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); });
+        return QtDesktop().messageBox(question);
+    };
+    EXPECT_EQ(enter({MessageKind::Warning, "Overwrite?", Buttons::YesCancel}), Answer::Yes);
+    EXPECT_EQ(enter({.kind = MessageKind::Warning,
+                     .text = "Overwrite?",
+                     .buttons = Buttons::YesCancel,
+                     .enterAnswer = Answer::Cancel}),
+              Answer::Cancel);
+    EXPECT_EQ(enter({MessageKind::Information, "Done", Buttons::Ok}), Answer::Ok);
 }
 
 TEST_F(DesktopServices, TheFileDialogAddsTheDefaultExtensionUnlessTheFileIsThere)
