@@ -116,7 +116,8 @@ public:
 
 private:
     /// A text block's content: the page's, a cell's or a caption's, or text between the cells of
-    /// a table, which goes before the table.
+    /// a table, which goes before the table. Made as `Content{}`: within the enclosing class,
+    /// clang does not take it as constructible without arguments.
     struct Content {
         int lists = 0;
         bool inPre = false;
@@ -144,7 +145,7 @@ private:
                 return;
             }
             // Text between the cells is built before the table, up to the next cell.
-            m_tables.back().content.emplace();
+            m_tables.back().content.emplace(Content{});
         }
         if (endsCell(role) && !m_tables.empty()) {
             m_tables.back().content.reset();
@@ -174,10 +175,10 @@ private:
     {
         Table& table = m_tables.back();
         if (role == Role::cell)
-            table.content.emplace().surelyEmpty = true;
+            table.content.emplace(Content{}).surelyEmpty = true;
         else if (role == Role::caption)
             // The caption's cell may have been filled by one before.
-            table.content.emplace();
+            table.content.emplace(Content{});
         else if (role == Role::tableEnd)
             m_tables.pop_back();
         passOver(role);
