@@ -2,9 +2,11 @@
 #include "editor/shell/main_window.h"
 #include "editor/shell/title_page.h"
 #include "platform/application.h"
+#include "platform/player/media_player.h"
 
 int main(int argc, char** argv)
 {
+    platform::MediaPlayer::chooseBackEnd();
     const platform::Application application(argc, argv);
     QApplication::setApplicationName(editor::programTitle);
 

@@ -3,9 +3,13 @@
 #include "media/video_panel.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/text.h"
 #include "shared/links.h"
 #include "shared/utilities.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -18,6 +22,21 @@ int playedPercent(qint64 position, qint64 length)
 {
     const qint64 percent = length > 0 ? std::llround(100.0 * position / length) : 0;
     return percent < 0 || percent > 100 ? 0 : static_cast<int>(percent);
+}
+
+/// Why a sound file that a link names cannot be had, for the line under the warning.
+QString missingCause(const QString& name)
+{
+    const QString path = platform::resolvePath(name);
+    if (path.isEmpty())
+        return name + " is not on a drive that this system has.";
+    const QFileInfo entry(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (entry.isDir())
+        return shown + " is a folder, not a sound file.";
+    if (entry.exists())
+        return shown + " cannot be read.";
+    return shown + " is not there.";
 }
 
 } // namespace
@@ -71,14 +90,15 @@ void Playback::PlaySoundLink(const QString& link)
 {
     const shared::SoundLink sound = shared::readSoundLink(link);
     if (!shared::FileAvailable(sound.file)) {
-        platform::showWarning(m_rules.missingSound + platform::asciiUpper(sound.file));
+        platform::showWarning(m_rules.missingSound + platform::asciiUpper(sound.file) + u'\n' +
+                              missingCause(sound.file));
         return;
     }
     controlMultimedia();
     m_soundLink = link;
     m_loopSound = sound.loop && m_rules.loopsSounds;
     if (!platform::MediaPlayer::soundOutputAvailable()) {
-        reportFailure({});
+        reportFailure("No sound output could be opened.");
         return;
     }
     open(sound.file);
@@ -164,7 +184,7 @@ void Playback::reportFailure(const QString& message)
     // Everything is settled before a box is shown: the window may close while it is up.
     closePlayer();
     if (!m_panel) {
-        platform::showWarning(m_rules.failedSound + m_soundLink);
+        platform::showWarning(m_rules.failedSound + m_soundLink + u'\n' + message);
     } else if (m_rules.failedVideo) {
         controlMultimedia();
         platform::showWarning(*m_rules.failedVideo + m_videoFile);

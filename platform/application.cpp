@@ -1,7 +1,7 @@
 #include "platform/application.h"
 
-#include "platform/dialog_windows.h"
 #include "platform/errors.h"
+#include "platform/window_places.h"
 
 #include <csignal>
 
@@ -11,7 +11,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // A file-size limit must fail the write, not end the program with unsaved text in it.
     std::signal(SIGXFSZ, SIG_IGN);
-    fitDialogWindows(*this);
+    fitWindows(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

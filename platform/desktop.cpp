@@ -38,9 +38,11 @@ void showError(const QString& text)
     ask(MessageKind::Error, text, Buttons::Ok);
 }
 
-Answer ask(MessageKind kind, const QString& text, Buttons buttons)
+Answer ask(MessageKind kind, const QString& text, Buttons buttons,
+           std::optional<Answer> enterAnswer)
 {
-    return desktop().messageBox({.kind = kind, .text = text, .buttons = buttons});
+    return desktop().messageBox(
+        {.kind = kind, .text = text, .buttons = buttons, .enterAnswer = enterAnswer});
 }
 
 void beep()

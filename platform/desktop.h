@@ -21,6 +21,8 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     /// Empty for the name of the kind.
     QString title{};
+    /// What Enter answers; none for Yes, or OK where there is no Yes.
+    std::optional<Answer> enterAnswer{};
 };
 
 struct FileRequest {
@@ -72,7 +74,8 @@ void setDesktop(Desktop* replacement);
 void showInformation(const QString& text);
 void showWarning(const QString& text);
 void showError(const QString& text);
-Answer ask(MessageKind kind, const QString& text, Buttons buttons);
+Answer ask(MessageKind kind, const QString& text, Buttons buttons,
+           std::optional<Answer> enterAnswer = std::nullopt);
 void beep();
 
 /// Shows the hourglass for as long as it lives. Message boxes show the arrow meanwhile.

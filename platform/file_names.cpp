@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+
+#include <map>
 
 #include <sys/stat.h>
 
@@ -19,9 +22,13 @@ bool isSeparator(QChar character)
     return character == u'/' || character == u'\\';
 }
 
+/// "c:", the only drive there is, or another letter that a separator or nothing follows. Any other
+/// colon is an ordinary character of a file name, as in "a:b".
 bool hasDrive(const QString& name)
 {
-    return name.size() >= 2 && name[1] == u':' && name[0].unicode() < 0x80 && name[0].isLetter();
+    if (name.size() < 2 || name[1] != u':' || name[0].unicode() >= 0x80 || !name[0].isLetter())
+        return false;
+    return name[0].toLower() == u'c' || name.size() == 2 || isSeparator(name[2]);
 }
 
 bool entryExists(const QString& path)
@@ -30,22 +37,77 @@ bool entryExists(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-/// Of several entries that differ only in case the first in code order wins, so that the choice
-/// does not depend on the order of the listing.
+struct CaseInsensitiveLess {
+    bool operator()(const QString& first, const QString& second) const
+    {
+        return first.compare(second, Qt::CaseInsensitive) < 0;
+    }
+};
+
+/// The entries of a folder by their names without regard to case. Of several that differ only in
+/// case the first in code order stands for them, so that the choice does not depend on the order
+/// of the listing.
+using Listing = std::map<QString, QString, CaseInsensitiveLess>;
+
+void addEntry(Listing& listing, const QString& entry)
+{
+    const auto [place, added] = listing.try_emplace(entry, entry);
+    if (!added && entry < place->second)
+        place->second = entry;
+}
+
+Listing readListing(const QString& folder)
+{
+    Listing listing;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        addEntry(listing, entries.fileName());
+    }
+    return listing;
+}
+
+QString find(const Listing& listing, const QString& component)
+{
+    const auto match = listing.find(component);
+    return match == listing.end() ? QString() : match->second;
+}
+
+/// While `FolderListings` live: by folder, with its closing separator.
+int listingUsers = 0;
+std::map<QString, Listing> listings;
+
+QString findInKeptListing(const QString& folder, const QString& component)
+{
+    auto listing = listings.find(folder);
+    if (listing == listings.end()) {
+        // Nothing can match in a folder that is not there, and it may yet be made.
+        if (!QFileInfo(folder).isDir())
+            return {};
+        listing = listings.emplace(folder, readListing(folder)).first;
+    }
+    if (const QString match = find(listing->second, component);
+        match.isEmpty() || entryExists(folder + match))
+        return match;
+    // It has gone since the folder was listed.
+    listing->second = readListing(folder);
+    return find(listing->second, component);
+}
+
 QString matchEntry(const QString& folder, const QString& component)
 {
     if (entryExists(folder + component))
         return component;
-    QString match;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString entry = entries.fileName();
-        if (entry.compare(component, Qt::CaseInsensitive) == 0 &&
-            (match.isEmpty() || entry < match))
-            match = entry;
-    }
+    const QString match = listingUsers > 0 ? findInKeptListing(folder, component)
+                                           : find(readListing(folder), component);
     return match.isEmpty() ? component : match;
+}
+
+void noteCreated(const QString& path)
+{
+    if (const auto listing = listings.find(folderPart(path)); listing != listings.end())
+        addEntry(listing->second, fileNamePart(path));
 }
 
 QString foldedIfSame(const QString& name, const QString& folded)
@@ -61,15 +123,35 @@ QString foldedIfSame(const QString& name, const QString& folded)
 qsizetype fileNameStart(const QString& name)
 {
     qsizetype start = name.size();
-    // In a native absolute path a colon is an ordinary character.
-    const bool colonSeparates = !name.startsWith(u'/');
-    while (start > 0 && !isSeparator(name[start - 1]) &&
-           !(colonSeparates && name[start - 1] == u':'))
+    while (start > 0 && !isSeparator(name[start - 1]))
         --start;
-    return start;
+    return start == 0 && hasDrive(name) ? 2 : start;
 }
 
 } // namespace
+
+FolderListings::FolderListings()
+{
+    ++listingUsers;
+}
+
+FolderListings::~FolderListings()
+{
+    if (--listingUsers == 0)
+        listings.clear();
+}
+
+void noteCreatedFile(const QString& path)
+{
+    noteCreated(path);
+}
+
+void noteCreatedFolder(const QString& path)
+{
+    noteCreated(path);
+    if (listingUsers > 0)
+        listings[withSeparator(path)] = {};
+}
 
 QString resolvePath(const QString& name)
 {
@@ -88,6 +170,10 @@ QString resolvePath(const QString& name)
     path = QDir::cleanPath(path);
     if (entryExists(path))
         return path;
+    // Such as a file about to be written into a folder that is there.
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    if (const QString folder = path.first(nameStart); entryExists(folder))
+        return folder + matchEntry(folder, path.sliced(nameStart));
 
     QString resolved;
     for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {

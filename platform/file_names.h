@@ -8,8 +8,28 @@ namespace platform {
 
 /// The native absolute path of `name`. Both "\" and "/" separate; each component is matched
 /// exactly, else without regard to case, else kept as written; "c:\" is the home folder. The result
-/// is empty for an empty name and for any other drive.
+/// is empty for an empty name and for any other drive. A colon that names no drive, as in "a:b" or
+/// "ch:1.htm", is part of a file name.
 QString resolvePath(const QString& name);
+
+/// While one lives, each folder is listed once, when a name in it is first not found as written,
+/// and names are matched without regard to case from that listing. The files and folders that this
+/// program creates meanwhile are added to it, and a folder that it creates is never listed: it
+/// holds what was written into it. A run that writes many files keeps one, so that each name it
+/// resolves does not cost a listing of its folder; a name that another program adds meanwhile in
+/// another case is not found.
+class FolderListings {
+public:
+    FolderListings();
+    ~FolderListings();
+    FolderListings(const FolderListings&) = delete;
+    FolderListings& operator=(const FolderListings&) = delete;
+};
+
+/// Tells the listings about a file or folder that this program has just created at the native
+/// path `path`.
+void noteCreatedFile(const QString& path);
+void noteCreatedFolder(const QString& path);
 
 /// `name` as a message shows it, in one form: its native path, or, on a drive that does not exist,
 /// as a user types it, with backslashes and without a closing one.
@@ -22,10 +42,10 @@ bool sameFile(const QString& first, const QString& second);
 QString lowerCasePath(const QString& name);
 QString upperCasePath(const QString& name);
 
-/// The text after the last separator or colon.
+/// The text after the last separator or the drive's colon.
 QString fileNamePart(const QString& name);
 
-/// The text up to and including the last separator or colon.
+/// The text up to and including the last separator or the drive's colon.
 QString folderPart(const QString& name);
 
 /// The file name part from its last dot on; empty without one.

@@ -6,10 +6,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,8 +22,42 @@ namespace platform {
 namespace {
 
 constexpr int copyBlockSize = 8192;
+/// As many as the system follows.
+constexpr int maxLinkDepth = 40;
+constexpr int newNameAttempts = 100;
 
 WriteFault writeFault;
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+/// Six letters or digits for a name of a new file.
+QString randomLetters()
+{
+    static constexpr QLatin1StringView letters(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString text;
+    for (int count = 0; count < 6; ++count)
+        text += letters[QRandomGenerator::global()->bounded(int(letters.size()))];
+    return text;
+}
+
+/// A write that the system cuts short, as at a file size limit, is tried again with the rest, so
+/// that the failure gives the system's cause.
+bool writeAll(int handle, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(handle, bytes.data(), std::size_t(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
 
 int injectedError(WriteStep step)
 {
@@ -37,10 +75,10 @@ int injectedError(WriteStep step)
 
 [[noreturn]] void failFolder(const QString& path, int reason, const QString& detail = {})
 {
-    const FileError error = cannotCreateFolder(path, qt_error_string(reason));
-    if (detail.isEmpty())
-        throw error;
-    throw FileError(error.what() + (u'\n' + detail));
+    QString message = cannotCreateFolder(path, qt_error_string(reason)).what();
+    if (!detail.isEmpty())
+        message += u'\n' + detail;
+    throw FileError(message);
 }
 
 /// Makes one folder, unless a test makes that fail; then `errno` tells why. A folder that was
@@ -50,7 +88,10 @@ bool makeOneFolder(const QString& path)
     errno = 0;
     if (faultInjected(path, WriteStep::CreateFolder))
         return false;
-    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0;
+    if (::mkdir(native(path).constData(), 0777) != 0)
+        return false;
+    noteCreatedFolder(path);
+    return true;
 }
 
 [[noreturn]] void failReading(const QString& path, const QString& reason)
@@ -179,31 +220,68 @@ FileError cannotCreateFolder(const QString& path, const QString& reason)
     return FileError(QString("Unable to create directory: %1: %2").arg(path, reason));
 }
 
-void checkReplaceable(const QString& path)
+QString refusalToReplace(const QString& path)
 {
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile())
-        throw cannotCreate(path, "Not a regular file");
+        return "Not a regular file";
     // Renaming over a file needs no right to write it, and root has every right.
     constexpr auto anyWriter = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (existing.exists() && !(existing.permissions() & anyWriter))
-        throw cannotCreate(path, "The file is read-only");
+        return "The file is read-only";
+    return {};
 }
 
 FileWriter::FileWriter(const QString& name, const QString& shownName)
-    : m_file(resolvePath(name)), m_shownName(shownName.isEmpty() ? m_file.fileName() : shownName)
+    : m_name(resolvePath(name)), m_shownName(shownName.isEmpty() ? m_name : shownName)
 {
-    if (m_file.fileName().isEmpty())
+    if (m_name.isEmpty())
         throw cannotCreate(name, "Invalid name");
-    checkReplaceable(m_file.fileName());
-    attempt(WriteStep::CreateFile, [this] { return m_file.open(QIODevice::WriteOnly); });
+    QFileInfo existing(m_name);
+    for (int depth = 0; depth < maxLinkDepth && existing.isSymLink(); ++depth)
+        existing.setFile(existing.symLinkTarget());
+    m_target = existing.isSymLink() ? m_name : existing.filePath();
+    if (const QString refusal = refusalToReplace(existing.filePath()); !refusal.isEmpty())
+        fail(refusal);
+    attempt(WriteStep::CreateFile, [this] { return createNew(); });
+}
+
+FileWriter::~FileWriter()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+    if (!m_new.isEmpty())
+        ::unlink(native(m_new).constData());
+}
+
+bool FileWriter::createNew()
+{
+    struct stat existing {};
+    const bool replacing = ::stat(native(m_target).constData(), &existing) == 0;
+    // Only who may write to the file may replace it, as when it is written in place.
+    if (replacing && ::access(native(m_target).constData(), W_OK) != 0)
+        return false;
+    // Until it has the rights of the file that it replaces, the new file is the owner's alone.
+    const mode_t rights = replacing ? S_IRUSR | S_IWUSR : 0666;
+    for (int tried = 0; tried < newNameAttempts; ++tried) {
+        const QString name = m_target + u'.' + randomLetters();
+        m_handle =
+            ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+        if (m_handle >= 0) {
+            m_new = name;
+            if (replacing)
+                ::fchmod(m_handle, existing.st_mode & 0777);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 void FileWriter::write(QByteArrayView bytes)
 {
-    attempt(WriteStep::Write, [&] {
-        return bytes.isEmpty() || m_file.write(bytes.data(), bytes.size()) == bytes.size();
-    });
+    attempt(WriteStep::Write, [&] { return writeAll(m_handle, bytes); });
 }
 
 qint64 FileWriter::copyFrom(QFile& input)
@@ -223,18 +301,26 @@ qint64 FileWriter::copyFrom(QFile& input)
 
 void FileWriter::makeExecutable()
 {
+    struct stat status {};
     // A file system without permissions refuses this, and treats all its files alike anyway.
-    m_file.setPermissions(m_file.permissions() | QFile::ExeOwner | QFile::ExeGroup |
-                          QFile::ExeOther);
+    if (::fstat(m_handle, &status) == 0)
+        ::fchmod(m_handle, (status.st_mode & 0777) | S_IXUSR | S_IXGRP | S_IXOTH);
 }
 
 void FileWriter::commit()
 {
-    // QSaveFile would rename the file into place although its last buffer could not be written,
-    // and it does not look at the result of its sync.
-    attempt(WriteStep::Write, [this] { return m_file.flush(); });
-    attempt(WriteStep::Sync, [this] { return syncToDisk(m_file.handle()); });
-    attempt(WriteStep::Replace, [this] { return m_file.commit(); });
+    attempt(WriteStep::Sync, [this] { return syncToDisk(m_handle); });
+    attempt(WriteStep::Replace, [this] {
+        return closeNew() && ::rename(native(m_new).constData(), native(m_target).constData()) == 0;
+    });
+    m_new.clear();
+    noteCreatedFile(m_target);
+}
+
+bool FileWriter::closeNew()
+{
+    // Some file systems report a failed write only when the file is closed.
+    return ::close(std::exchange(m_handle, -1)) == 0;
 }
 
 void FileWriter::fail(const QString& reason) const
@@ -248,10 +334,8 @@ void FileWriter::attempt(WriteStep step, Step call)
     errno = 0;
     if (!faultInjected(m_shownName, step) && call())
         return;
-    // A write that the system cuts short, as on a full disk, leaves the file without an error of
-    // its own ("Unknown error"); the system's cause is the true one.
     const int reason = errno;
-    fail(reason != 0 ? qt_error_string(reason) : m_file.errorString());
+    fail(reason != 0 ? qt_error_string(reason) : QString("Unknown error"));
 }
 
 void writeFile(const QString& name, QByteArrayView bytes)

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <functional>
@@ -43,22 +42,26 @@ FileError cannotCreate(const QString& path, const QString& reason);
 /// "Unable to create directory" with the folder and the cause.
 FileError cannotCreateFolder(const QString& path, const QString& reason);
 
-/// Refuses to replace what is no regular file, and a file that the user has protected.
-void checkReplaceable(const QString& path);
+/// Why `path` may not be replaced: it is no regular file, or its user has protected it; empty
+/// where it may.
+QString refusalToReplace(const QString& path);
 
-/// Replaces a file whole or not at all: without a successful `commit` the old file stays. Each
-/// failure names the file and the system's cause.
+/// Replaces a file whole or not at all: without a successful `commit` the old file stays. The bytes
+/// go to a new file beside it, which takes its place, and a link keeps leading to the file that it
+/// leads to. Each failure names the file and the system's cause.
 class FileWriter {
 public:
     /// A file written first under another name is known to messages and tests by `shownName`.
     explicit FileWriter(const QString& name, const QString& shownName = {});
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
 
     void write(QByteArrayView bytes);
     /// Writes what is left to read in `input` and gives its bytes. A program stays executable.
     qint64 copyFrom(QFile& input);
     void makeExecutable();
-    /// Writes what is still buffered and waits until the disk holds it; only then does the file
-    /// replace the old one.
+    /// Waits until the disk holds the bytes; only then does the file replace the old one.
     void commit();
 
 private:
@@ -66,9 +69,18 @@ private:
     /// Runs one step; when it fails, or a test makes it fail, throws with the system's cause.
     template <typename Step>
     void attempt(WriteStep step, Step call);
+    /// Sets `errno` when it fails.
+    bool createNew();
+    bool closeNew();
 
-    QSaveFile m_file;
+    /// As given, resolved.
+    QString m_name;
     QString m_shownName;
+    /// The file that is replaced: where a link leads rather than the link.
+    QString m_target;
+    /// The new file until it takes the target's place.
+    QString m_new;
+    int m_handle = -1;
 };
 
 void writeFile(const QString& name, QByteArrayView bytes);

@@ -1,50 +1,48 @@
 #include "platform/pictures.h"
 
+#include "platform/picture_headers.h"
+#include "platform/picture_limits.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
 
-// A page is never taller than its longest side, and the pixels bound the memory of a picture.
-constexpr int maxSide = 32'500;
-constexpr qint64 maxPixels = 32'000'000;
 constexpr qint64 bytesBetweenQuestions = 64 * 1024;
 
-bool keepsBounds(QSize size)
-{
-    return size.width() <= maxSide && size.height() <= maxSide &&
-           qint64(size.width()) * size.height() <= maxPixels;
-}
+/// Below this quality Qt's JPEG handler copies what the decoder made to the asked size as it is;
+/// above, it smooths it on the way, which takes the picture at four bytes a pixel twice.
+constexpr int plainCopyQuality = 49;
 
-/// The size at which a picture is decoded: its own, or less, in the same proportions.
-QSize boundedSize(QSize size)
-{
-    const double pixels = double(size.width()) * size.height();
-    const double scale = std::min({1.0, double(maxSide) / size.width(),
-                                   double(maxSide) / size.height(), std::sqrt(maxPixels / pixels)});
-    if (scale == 1.0)
-        return size;
-    return {std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))};
-}
+/// What Qt's JPEG handler is asked for, and what it has the decoder make.
+struct JpegScale {
+    QSize decoded;
+    QSize asked;
+};
 
-/// A JPEG is reduced by eighths while it is decoded, to the eighth that the handler picks for the
-/// asked size. Asking for exactly the largest eighth that fits spares a second, resized copy.
-QSize jpegSize(QSize size, QSize bounded)
+/// The decoder reduces a JPEG by eighths while it decodes it, rounding up, and the handler picks
+/// the fewest eighths that reach the asked size, then copies what was decoded to the asked size
+/// when the two differ. Asking for exactly what is decoded spares that copy. None when no asked
+/// size makes the handler pick `eighths`.
+std::optional<JpegScale> jpegScale(QSize size, int eighths)
 {
-    const double scale =
-        std::min(double(bounded.width()) / size.width(), double(bounded.height()) / size.height());
-    const int eighths = std::max(1, int(8 * scale));
-    QSize reduced((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8);
-    const double ratio =
-        std::min(double(size.width()) / reduced.width(), double(size.height()) / reduced.height());
-    if (int(std::ceil(8 / ratio)) != eighths)
-        reduced -= QSize(1, 1);
-    return reduced;
+    const QSize decoded((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8);
+    const auto picked = [&](QSize asked) {
+        const double ratio =
+            std::min(double(size.width()) / asked.width(), double(size.height()) / asked.height());
+        return std::clamp(int(std::ceil(8 / ratio)), 1, 8);
+    };
+    for (const QSize asked : {decoded, decoded - QSize(1, 1)}) {
+        if (!asked.isEmpty() && picked(asked) == eighths)
+            return JpegScale{decoded, asked};
+    }
+    return {};
 }
 
 /// Qt's GIF decoder makes a picture of the logical screen's size, whatever its frames take and the
@@ -103,9 +101,9 @@ QImage readLargeBmp(WatchedFile& file, QSize size, QSize reduced)
 {
     constexpr qint64 fileHeaderLength = 14;
     constexpr qint64 heightOffset = fileHeaderLength + 8;
-    constexpr qint64 bandBytes = 4 * 1024 * 1024;
     constexpr quint32 rgb = 0;
     constexpr quint32 bitFields = 3;
+    constexpr quint32 longestHead = 4 * 1024 * 1024;
 
     file.seek(0);
     QByteArray head = file.read(fileHeaderLength + 40);
@@ -122,23 +120,20 @@ QImage readLargeBmp(WatchedFile& file, QSize size, QSize reduced)
     const int bitsPerPixel = int(number(fileHeaderLength + 14, 2));
     const quint32 compression = number(fileHeaderLength + 16, 4);
     if (number(fileHeaderLength, 4) < 40 || (compression != rgb && compression != bitFields) ||
-        pixelsOffset < head.size() || pixelsOffset > bandBytes || bitsPerPixel < 1 ||
+        pixelsOffset < head.size() || pixelsOffset > longestHead || bitsPerPixel < 1 ||
         bitsPerPixel > 32)
         return {};
     head += file.read(pixelsOffset - head.size());
     if (head.size() != qint64(pixelsOffset))
         return {};
 
-    const qint64 rowBytes = (qint64(size.width()) * bitsPerPixel + 31) / 32 * 4;
-    // Each band gives at least one row of the result.
-    const int bandRows =
-        int(std::max<qint64>((size.height() + reduced.height() - 1) / reduced.height(),
-                             std::min<qint64>(size.height(), bandBytes / rowBytes)));
-    QImage picture(reduced, QImage::Format_RGB32);
+    const qint64 fileRowBytes = rowBytes(size.width(), bitsPerPixel);
+    const int bandRows = BandReduction::bandRows(size, reduced, fileRowBytes);
+    BandReduction reduction(size, reduced, false);
     for (int first = 0; first < size.height(); first += bandRows) {
         const int rows = std::min(bandRows, size.height() - first);
-        QByteArray band = head + file.read(rows * rowBytes);
-        if (band.size() != head.size() + rows * rowBytes)
+        QByteArray band = head + file.read(rows * fileRowBytes);
+        if (band.size() != head.size() + rows * fileRowBytes)
             return {};
         const qint32 height = topDown ? -rows : rows;
         for (int index = 0; index < 4; ++index)
@@ -148,19 +143,63 @@ QImage readLargeBmp(WatchedFile& file, QSize size, QSize reduced)
             return {};
 
         // Rows from the top of the picture.
-        const int top = topDown ? first : size.height() - first - rows;
-        const int from = int(qint64(top) * reduced.height() / size.height());
-        const int to = int(qint64(top + rows) * reduced.height() / size.height());
-        if (to == from)
-            continue;
-        const QImage part =
-            decoded
-                .scaled(reduced.width(), to - from, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32);
-        for (int row = from; row < to; ++row)
-            std::memcpy(picture.scanLine(row), part.constScanLine(row - from), part.bytesPerLine());
+        reduction.add(decoded, topDown ? first : size.height() - first - rows);
     }
-    return file.abandoned ? QImage() : picture;
+    return file.abandoned ? QImage() : reduction.result();
+}
+
+/// The size to ask the handler for, and whether it copies the picture to it.
+struct Decoding {
+    QSize asked;
+    bool copied = false;
+};
+
+/// How the JPEG file is decoded within the budget: whole, or, when it is larger than the bounds,
+/// reduced by the largest eighths that keep them, or by fewer where those take too much.
+std::optional<Decoding> plannedJpeg(QIODevice& file, QSize size, QSize bounded)
+{
+    const std::optional<JpegFrame> frame = readJpegFrame(file);
+    if (!frame || frame->scans > maxJpegScans)
+        return {};
+    const double scale =
+        std::min(double(bounded.width()) / size.width(), double(bounded.height()) / size.height());
+    const int largest = bounded == size ? 8 : std::max(1, int(8 * scale));
+    for (int eighths = largest; eighths >= (bounded == size ? 8 : 1); --eighths) {
+        const std::optional<JpegScale> jpeg = jpegScale(size, eighths);
+        if (!jpeg)
+            continue;
+        qint64 bytes = jpegDecodingBytes(*frame, jpeg->decoded, jpeg->asked);
+        if (!keepsBounds(jpeg->asked))
+            bytes += BandReduction::bytes(jpeg->asked, boundedSize(jpeg->asked));
+        if (bytes <= decodingBudget)
+            return Decoding{jpeg->asked, jpeg->asked != jpeg->decoded};
+    }
+    return {};
+}
+
+/// How the file at `path` is decoded and then reduced to the bounds within the budget; none when it
+/// cannot be. A PNG is reduced after it is decoded: the handler's own reduction takes the whole
+/// picture at four bytes a pixel. The decoders of BMP and GIF files make pictures of at most the
+/// bounds, and need at most a second picture that large, which the budget holds.
+std::optional<Decoding> plannedDecoding(const QString& path, const QByteArray& format, QSize size,
+                                        QSize bounded)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (format == "jpeg")
+        return plannedJpeg(file, size, bounded);
+    if (format == "png") {
+        const std::optional<PngHeader> header = readPngHeader(file);
+        if (!header)
+            return {};
+        qint64 bytes = pngDecodingBytes(*header);
+        if (bounded != size)
+            bytes += BandReduction::bytes(size, bounded);
+        if (bytes > decodingBudget)
+            return {};
+    }
+    return Decoding{size};
 }
 
 } // namespace
@@ -182,29 +221,36 @@ QImage readPicture(const QString& path, const QByteArray& format,
     if (format == "gif")
         size = gifDecodedSize(file, size);
     const QSize bounded = boundedSize(size);
-    if (bounded != size) {
-        if (format == "bmp")
-            return readLargeBmp(file, size, bounded);
-        if (!reader.supportsOption(QImageIOHandler::ScaledSize))
-            return {};
-        reader.setScaledSize(format == "jpeg" ? jpegSize(size, bounded) : bounded);
-    }
+    if (bounded != size && format == "bmp")
+        return readLargeBmp(file, size, bounded);
+    if (bounded != size && format != "jpeg" && format != "png")
+        return {};
+    const std::optional<Decoding> decoding = plannedDecoding(path, format, size, bounded);
+    if (!decoding)
+        return {};
+    if (decoding->asked != size)
+        reader.setScaledSize(decoding->asked);
+    if (decoding->copied)
+        reader.setQuality(plainCopyQuality);
 
     // Finding a GIF's size reads the file to its end.
     if (format == "gif")
         file.ranDry = false;
-    QImage picture = reader.read();
+    QImage picture;
+    {
+        const AllocationLimit limit;
+        picture = reader.read();
+    }
     // A BMP is read row by row, the other formats in blocks of which the last may be short.
     const bool truncated = format == "bmp" ? file.fellShort : file.ranDry;
     if (truncated || file.abandoned || picture.isNull())
         return {};
-    // What the header promised does not bind the decoder, and a JPEG is reduced by an eighth at
-    // most while it is decoded.
+    // What the header promised does not bind the decoder, a JPEG is reduced by an eighth at most
+    // while it is decoded, and a PNG not at all.
     if (!keepsBounds(picture.size())) {
         if (format == "gif")
             return {};
-        picture = picture.scaled(boundedSize(picture.size()), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+        picture = reducedInBands(picture, boundedSize(picture.size()));
     }
     picture.setDevicePixelRatio(1);
     return picture;

@@ -64,6 +64,21 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton defaultButton(const QMessageBox& box, std::optional<Answer> answer)
+{
+    switch (answer.value_or(Answer::Yes)) {
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Yes:
+        break;
+    }
+    return box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+}
+
 /// "Pages|*.htm;*.html" becomes "Pages (*.htm *.html)". Qt's dialog ignores the case of names.
 QStringList nameFilters(const QString& filter)
 {
@@ -118,7 +133,7 @@ Answer QtDesktop::messageBox(const Message& message)
     QMessageBox box(icon, message.title.isEmpty() ? kindName : message.title, message.text,
                     standardButtons(message.buttons), dialogParent());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setDefaultButton(defaultButton(box, message.enterAnswer));
     switch (execute(box)) {
     case QMessageBox::Ok:
         return Answer::Ok;

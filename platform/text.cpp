@@ -123,15 +123,13 @@ QStringList splitLines(QStringView text)
 {
     QStringList lines;
     while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf(u'\n');
-        if (end < 0) {
-            // A file cut between the two characters of its last line end.
-            lines << (text.endsWith(u'\r') ? text.chopped(1) : text).toString();
+        const auto end =
+            std::ranges::find_if(text, [](QChar c) { return c == u'\r' || c == u'\n'; });
+        lines << QStringView(text.begin(), end).toString();
+        if (end == text.end())
             break;
-        }
-        const QStringView line = text.first(end);
-        lines << (line.endsWith(u'\r') ? line.chopped(1) : line).toString();
-        text = text.sliced(end + 1);
+        const bool pair = *end == u'\r' && end + 1 != text.end() && end[1] == u'\n';
+        text = QStringView(end + (pair ? 2 : 1), text.end());
     }
     return lines;
 }

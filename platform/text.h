@@ -36,8 +36,8 @@ QString ansiLower(QStringView text);
 QString asciiUpper(QStringView text);
 QString asciiLower(QStringView text);
 
-/// Splits at CR LF and at a lone LF; a CR that closes the text ends its line too. A line end that
-/// closes the text starts no further line.
+/// Splits at CR LF, at a lone LF and at a lone CR, as files that other tools wrote may end their
+/// lines. A line end that closes the text starts no further line.
 QStringList splitLines(QStringView text);
 
 /// Ends every line with CR LF.

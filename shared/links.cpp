@@ -120,16 +120,37 @@ QString backgroundSoundFile(const QString& source)
     return TrimBlanks(source.left(source.indexOf(LoopMarker, 0, Qt::CaseInsensitive)));
 }
 
-QString linkedFile(const QString& link)
+LinkTarget linkTarget(const QString& link)
+{
+    using enum LinkKind;
+    if (isPopUpLink(link))
+        return {note};
+    if (isProgramLink(link))
+        return {program, readProgramLink(link).name};
+    if (link.startsWith(u'#'))
+        return {anchor};
+    if (isHelpLink(link))
+        return {help, link};
+    if (isAviLink(link))
+        return {video, aviLinkFile(link)};
+    if (isSoundLink(link))
+        return {sound, readSoundLink(link).file};
+    // "page.htm#part" has the extension ".HTM#", and "page.html#part" is a page too.
+    if (link.contains(u'#') && link.contains(".HT", Qt::CaseInsensitive))
+        return {page, before(link, u'#')};
+    const QString extension = linkExtension(link);
+    if (extension == ".HTM" || extension == ".HTE")
+        return {page, link};
+    return {none};
+}
+
+LinkTarget linkedFile(const QString& link)
 {
     const QString text = TrimBlanks(link);
-    if (isPopUpLink(text) || text.startsWith(u'#'))
-        return {};
-    if (isProgramLink(text))
-        return readProgramLink(text).name;
-    if (isSoundLink(text))
-        return readSoundLink(text).file;
-    return before(TrimBlanks(text.sliced(text.lastIndexOf(u',') + 1)), u'#');
+    LinkTarget target = linkTarget(text);
+    if (target.kind == LinkKind::none)
+        target.file = before(text, u'#');
+    return target;
 }
 
 } // namespace shared

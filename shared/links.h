@@ -57,7 +57,21 @@ SoundLink readSoundLink(const QString& link);
 /// The file in the SRC value of a BGSOUND tag, which may go on with the loop marker.
 QString backgroundSoundFile(const QString& source);
 
-/// The file that a link needs; empty for a note and for an anchor of the same page.
-QString linkedFile(const QString& link);
+/// What following a link does, told apart in this order: the viewer's dispatch and the scan of a
+/// page for the files it needs both ask this, so that they agree.
+enum class LinkKind { note, program, anchor, help, video, sound, page, none };
+
+struct LinkTarget {
+    LinkKind kind = LinkKind::none;
+    /// What it opens, as the link names it: a page without its anchor, a video without its place,
+    /// a program without its parameters. Empty for a note, an anchor and a link that does nothing.
+    QString file{};
+};
+/// Of the link as it stands, blanks included. A sound is sought in the current folder.
+LinkTarget linkTarget(const QString& link);
+
+/// `linkTarget` of the link without the blanks around it, where a link that does nothing, such
+/// as a web address, needs the file that its text names up to the first "#".
+LinkTarget linkedFile(const QString& link);
 
 } // namespace shared

@@ -25,6 +25,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace viewer {
 namespace {
 
@@ -272,9 +274,18 @@ void TMain::Cerratodas1Click()
     }
 }
 
+TForm1* TMain::shownPageWindow() const
+{
+    const QList<QMdiSubWindow*> frames = m_area->subWindowList(QMdiArea::StackingOrder);
+    const auto front = std::find_if(frames.crbegin(), frames.crend(), [](const QWidget* frame) {
+        return !frame->isHidden() && !frame->isMinimized();
+    });
+    return front == frames.crend() ? nullptr : static_cast<TForm1*>((*front)->widget());
+}
+
 void TMain::updateTitle()
 {
-    const TForm1* window = activePageWindow();
+    const TForm1* window = shownPageWindow();
     const bool showsPage =
         window && window->parentWidget()->isMaximized() && !window->caption().isEmpty();
     setPlainTitle(this, showsPage ? publication.title + " - [" + window->caption() + "]"

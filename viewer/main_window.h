@@ -82,6 +82,9 @@ private:
 
     TForm1& newPageWindow();
     void openFirstPageWindow();
+    /// The page window in front. Unlike the active one, it is there while another program is
+    /// active.
+    TForm1* shownPageWindow() const;
     void updateTitle();
     void ShowHintInStatus(const QString& hint) const;
 

@@ -32,6 +32,11 @@ bool isAmong(const QString& name, const QStringList& names)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+bool hasExtension(const QString& name, const QString& extension)
+{
+    return platform::asciiLower(platform::extensionPart(name)) == extension;
+}
+
 bool leavesFolder(QString entry)
 {
     return platform::isAbsoluteName(entry) || entry.replace(u'\\', u'/').split(u'/').contains("..");
@@ -74,6 +79,8 @@ DistributionRun::DistributionRun(shared::Publication publication, const QString&
 
 void DistributionRun::run()
 {
+    // Each name in the folder is resolved several times while the folder fills.
+    const platform::FolderListings listings;
     // Settings that either list cannot hold are refused before the folder's name is used up.
     const QStringList pubLines = shared::creaSet(withScrambledPages(m_publication));
     shared::setupListLines(setupSettings(m_publication));
@@ -151,26 +158,29 @@ void DistributionRun::addLinkedFiles(const QString& page)
         tell(MessageKind::Error, "Aborted: Error in file: " + page);
     }
 
-    for (const auto& [name, expected] : files) {
-        if (shared::FileAvailable(sourcePath(name))) {
-            addEntry(name);
-        } else if (expected && m_listener.ask({.kind = MessageKind::Error,
-                                               .text = "Missing file: " + name + " in " + page,
-                                               .buttons = platform::Buttons::OkCancel}) !=
-                                   platform::Answer::Ok) {
+    for (const shared::LinkedFile& file : files) {
+        if (shared::FileAvailable(sourcePath(file.name))) {
+            // The viewer opens every linked page as a scrambled one.
+            const bool opensAsPage = file.linkKind == shared::LinkKind::page &&
+                                     !hasExtension(file.name, scrambledExtension);
+            addEntry(file.name, opensAsPage);
+        } else if (file.expected &&
+                   m_listener.ask({.kind = MessageKind::Error,
+                                   .text = "Missing file: " + file.name + " in " + page,
+                                   .buttons = platform::Buttons::OkCancel}) !=
+                       platform::Answer::Ok) {
             DistAborted = true;
             return;
         }
     }
 }
 
-void DistributionRun::addEntry(const QString& entry, bool isArticle)
+void DistributionRun::addEntry(const QString& entry, bool isPage)
 {
     // A name that leaves the folder gets its copy error even when it leads back to a listed file.
     const std::pair source{sourcePath(entry), leavesFolder(entry)};
-    const bool isPage = platform::asciiLower(platform::extensionPart(entry)) == ".htm";
-    if (isArticle || !salida.contains(source))
-        salida[source] = {entry, isArticle || isPage};
+    if (isPage || !salida.contains(source))
+        salida[source] = {entry, isPage || hasExtension(entry, ".htm")};
 }
 
 bool DistributionRun::copySalidaFiles()

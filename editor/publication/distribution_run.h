@@ -41,7 +41,8 @@ private:
     bool build(const QStringList& pubLines);
     void collectFiles();
     void addLinkedFiles(const QString& page);
-    void addEntry(const QString& entry, bool isArticle = false);
+    /// A page, which an article is, is scrambled, as is every file named ".htm".
+    void addEntry(const QString& entry, bool isPage = false);
     bool copySalidaFiles();
     bool copyOutputFile(const OutputFile& file);
     void writeSetupIni();

@@ -1,5 +1,6 @@
 #include "editor/text/memo.h"
 
+#include "editor/text/command_keys.h"
 #include "platform/text.h"
 
 #include <QMimeData>
@@ -52,21 +53,6 @@ bool isClipboardKey(const QKeyEvent& event)
 {
     return event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut) ||
            event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll);
-}
-
-/// A key held with one of these is a command: Alt+E must not type "e" where no menu takes it.
-/// AltGr is none of them, so the characters typed with it still arrive.
-bool isCommandKey(const QKeyEvent& event)
-{
-    return event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-}
-
-/// Backspace, Delete and the like carry a control character and stay editing keys.
-bool carriesText(const QKeyEvent& event)
-{
-    const QString text = event.text();
-    return !text.isEmpty() &&
-           (text.front() == u'\t' || text.front().category() != QChar::Other_Control);
 }
 
 } // namespace
@@ -124,7 +110,12 @@ void Memo::replaceText(QStringView text, qsizetype caret)
 
 QStringList Memo::lines() const
 {
-    return platform::splitLines(text());
+    QStringList lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines << fromDocument(block.text());
+    if (lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 qsizetype Memo::lineStart(qsizetype index) const
@@ -210,7 +201,7 @@ void Memo::keyPressEvent(QKeyEvent* event)
     const SingleChange change(*this);
     if (isClipboardKey(*event))
         QPlainTextEdit::keyPressEvent(event);
-    else if (isControlLetter(*event) || (isCommandKey(*event) && carriesText(*event)))
+    else if (isControlLetter(*event) || typesCommandKey(*event))
         event->ignore(); // Qt would delete a whole line for Ctrl+U, and type the letter of Alt+E.
     else if (event->matches(QKeySequence::InsertLineSeparator))
         replaceSelection(u"\r\n");

@@ -44,7 +44,8 @@ public:
     /// For a new version of the same page: scrolls no further than the caret demands.
     void replaceText(QStringView text, qsizetype caret);
 
-    /// A line end that closes the text starts no further line.
+    /// The memo's own lines, in which a lone CR is a character; a line end that closes the text
+    /// starts no further line.
     QStringList lines() const;
     /// The position of a line, counted from 0; the end of the text for a line beyond it.
     qsizetype lineStart(qsizetype index) const;

@@ -140,7 +140,8 @@ bool Tedicion::Grabarcomo1Click()
     if (!path)
         return false;
     emit nameChosen(*path);
-    if (!mayOverwrite(*path) || !saveTo(*path))
+    // Closing a changed window may lead here, and Enter writes over no file there.
+    if (!mayOverwrite(*path, platform::Answer::Cancel) || !saveTo(*path))
         return false;
     setPath(*path);
     return true;
@@ -220,15 +221,10 @@ void Tedicion::FormActivate() const
 
 bool Tedicion::FormCloseQuery()
 {
-    if (!isModified()) {
-        // Another window or program may have written the file since, and this text is then in none.
-        const std::optional<QByteArray> onDisk =
-            m_seenFile.heldOwnText() ? m_seenFile.changedBytes(nombre) : std::nullopt;
-        if (!onDisk || *onDisk == m_memo->bytes())
-            return true;
-        const platform::Answer answer = askToKeepShownText(nombre);
-        return answer == platform::Answer::Yes ? saveTo(nombre) : answer == platform::Answer::No;
-    }
+    // A text that is in its file, or was until another window or program wrote there, is no
+    // change of this window's: writing it would undo theirs.
+    if (!isModified())
+        return true;
     const QString fileName = platform::fileNamePart(nombre);
     const QString caption = windowTitle().isEmpty() ? objectName() : windowTitle();
     const platform::Answer answer =

@@ -52,7 +52,7 @@ public:
     /// Shows the page `path` as it was read: `bytes`, which count as saved.
     void openFile(const QString& path, QByteArrayView bytes);
     /// For a window that shows a copy of `other`'s page: its file is as `other` last saw it.
-    void seeFileAs(const Tedicion& other) { m_seenFile = other.m_seenFile.copy(); }
+    void seeFileAs(const Tedicion& other) { m_seenFile = other.m_seenFile; }
     /// Replaces the text by one that is in no file, with nothing to undo. Like a loaded page it
     /// may be longer than a page, and only saving it is refused; closing the window asks first.
     void loadUnsaved(QStringView text);

@@ -82,14 +82,6 @@ std::optional<QByteArray> readPageForEditing(const QString& path)
 void SeenFile::remember(QByteArrayView bytes)
 {
     m_digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-    m_ownText = true;
-}
-
-SeenFile SeenFile::copy() const
-{
-    SeenFile copy = *this;
-    copy.m_ownText = false;
-    return copy;
 }
 
 std::optional<QByteArray> SeenFile::changedBytes(const QString& path) const
@@ -109,16 +101,8 @@ std::optional<QByteArray> SeenFile::changedBytes(const QString& path) const
 
 bool mayReplaceChangedFile(const QString& path)
 {
-    return ask(MessageKind::Warning, changedSince(path) + "\nOverwrite it?", Buttons::YesCancel) ==
-           Answer::Yes;
-}
-
-Answer askToKeepShownText(const QString& path)
-{
-    return ask(MessageKind::Confirmation,
-               changedSince(path) + "\nIt no longer holds the text of this window. Save this text "
-                                    "over it?",
-               Buttons::YesNoCancel);
+    return ask(MessageKind::Warning, changedSince(path) + "\nOverwrite it?", Buttons::YesCancel,
+               Answer::Cancel) == Answer::Yes;
 }
 
 QString refusalMessage(qsizetype length)
@@ -151,10 +135,10 @@ std::optional<QString> askPageName(const QString& presentName)
                : changeExtension(name, pageExtension);
 }
 
-bool mayOverwrite(const QString& path)
+bool mayOverwrite(const QString& path, Answer enterAnswer)
 {
-    return !fileExists(path) ||
-           ask(MessageKind::Warning, "File exists. Overwrite?", Buttons::YesCancel) == Answer::Yes;
+    return !fileExists(path) || ask(MessageKind::Warning, "File exists. Overwrite?",
+                                    Buttons::YesCancel, enterAnswer) == Answer::Yes;
 }
 
 } // namespace editor

@@ -24,20 +24,16 @@ std::optional<QByteArray> readPageForEditing(const QString& path);
 class SeenFile {
 public:
     void remember(QByteArrayView bytes);
-    /// For a window that shows a copy of another's page: its saves ask as the other's would, but
-    /// closing it asks nothing, as its text was never that file's.
-    SeenFile copy() const;
-    bool heldOwnText() const { return m_ownText; }
     /// What the file `path` holds when that is not what was seen. Nothing when nothing was seen,
     /// or the file is unchanged, gone or unreadable: writing it will say why.
     std::optional<QByteArray> changedBytes(const QString& path) const;
 
 private:
     QByteArray m_digest;
-    bool m_ownText = false;
 };
 
 /// True when the author agrees to replace the file `path`, which has changed since it was seen.
+/// Enter declines: the file holds what another window or program wrote since.
 bool mayReplaceChangedFile(const QString& path);
 
 /// Why an edit that would have made a page `length` bytes long was undone.
@@ -49,11 +45,8 @@ QString unsavedMessage(qsizetype length);
 /// Asks under which name to save the page that has `presentName`; nothing when cancelled.
 std::optional<QString> askPageName(const QString& presentName);
 
-/// For a window whose text is saved but whose file `path` has since been given another text: Yes
-/// to write the window's text over it, No to let it go, or Cancel.
-platform::Answer askToKeepShownText(const QString& path);
-
-/// True when there is no such file or the author agrees to replace it.
-bool mayOverwrite(const QString& path);
+/// True when there is no such file or the author agrees to replace it; `enterAnswer` is what Enter
+/// answers.
+bool mayOverwrite(const QString& path, platform::Answer enterAnswer = platform::Answer::Yes);
 
 } // namespace editor

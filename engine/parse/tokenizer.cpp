@@ -15,11 +15,6 @@ constexpr bool isWhite(char character)
     return character == ' ' || character == '\r';
 }
 
-constexpr bool endsTag(char character)
-{
-    return character == '>' || character == Tokenizer::endOfInput;
-}
-
 constexpr std::array<bool, 256> plainCharacters = [] {
     std::array<bool, 256> plain{};
     for (int code = ' ' + 1; code < 256; ++code)
@@ -79,10 +74,8 @@ void Tokenizer::NextTextAreaToken()
         m_symbol = HtmlSymbol::EndOfLine;
         ReadCharSkipComments();
     } else if (m_ch == '<') {
-        while (m_textLength < maxTokenLength && !isWhite(m_ch) && !endsTag(m_ch))
-            take();
-        m_symbol = equalsIgnoringCase(TokenText(), "</textarea") ? HtmlSymbol::TextAreaEnd
-                                                                 : HtmlSymbol::UnknownTag;
+        m_textLength = scanTextAreaTag(m_text);
+        m_symbol = isTextAreaEnd(TokenText()) ? HtmlSymbol::TextAreaEnd : HtmlSymbol::UnknownTag;
     } else {
         m_symbol = HtmlSymbol::TextToken;
         while (m_textLength < maxTextLength && m_ch != '\r' && m_ch != '<' && m_ch != endOfInput)
@@ -92,12 +85,9 @@ void Tokenizer::NextTextAreaToken()
 
 void Tokenizer::scanTag()
 {
-    ReadCharSkipComments();
-    const bool isEndTag = m_ch == '/';
-    if (isEndTag)
-        ReadCharSkipComments();
     // The name is held in the token's buffer, which a tag has no other use for.
-    const TagSymbols tag = findTag({m_text.data(), scanName(m_text)});
+    const auto [isEndTag, nameLength] = scanTagStart(m_text);
+    const TagSymbols tag = findTag({m_text.data(), nameLength});
     m_symbol = isEndTag ? tag.end : tag.start;
 
     SkipWhite();
@@ -110,17 +100,17 @@ void Tokenizer::scanTag()
     // The first ">" ends a tag even inside quotes, so unwanted attributes need no scan.
     if (tag.carriesAttributes && !isEndTag) {
         m_attributes.ClearAndFree();
-        for (TAttribute attribute; scanAttribute(attribute); attribute = {})
-            m_attributes.add(std::move(attribute));
+        while (atAttribute())
+            m_attributes.add(scanAttribute());
     }
     skipRestOfTag();
 }
 
-bool Tokenizer::scanAttribute(TAttribute& attribute)
+TAttribute Tokenizer::scanAttribute()
 {
     shared::ScannedAttribute scanned;
-    if (!MarkupReader::scanAttribute(scanned))
-        return false;
+    MarkupReader::scanAttribute(scanned);
+    TAttribute attribute;
     attribute.Kind = findAttributeKind(scanned.name);
     attribute.Number = attribute.Kind == HtmlSymbol::Border ? 1 : 0;
     std::string_view digits = scanned.text;
@@ -129,7 +119,7 @@ bool Tokenizer::scanAttribute(TAttribute& attribute)
     if (scanned.form == shared::ValueForm::quoted || scanned.form == shared::ValueForm::number)
         attribute.Number = wholeNumber(digits);
     attribute.Text = std::move(scanned.text);
-    return true;
+    return attribute;
 }
 
 void Tokenizer::scanReference()

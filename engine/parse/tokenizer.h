@@ -38,14 +38,8 @@ public:
     /// Those of the last tag that can carry any; other tags leave the list as it is.
     const TAttributeList& attributes() const { return m_attributes; }
 
+    using MarkupReader::atTag;
     using MarkupReader::Ch;
-    /// Whether `Ch` starts a tag. A "<" before anything but a letter or "/" is text, as in
-    /// "a < b".
-    bool atTag() const
-    {
-        return m_ch == '<' && m_next != m_end && (*m_next == '/' || isAsciiLetter(*m_next));
-    }
-
     using MarkupReader::ReadCharSkipComments;
     using MarkupReader::skipRestOfTag;
     using MarkupReader::SkipWhite;
@@ -53,17 +47,13 @@ public:
 private:
     static constexpr std::size_t maxTokenLength = 150;
 
-    static constexpr bool isAsciiLetter(char character)
-    {
-        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-    }
-
     bool reachedEnd();
     /// Moves the current character into the token's text.
     void take();
 
     void scanTag();
-    bool scanAttribute(TAttribute& attribute);
+    /// The attribute whose name starts here.
+    TAttribute scanAttribute();
     void scanReference();
     void scanText();
 

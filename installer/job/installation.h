@@ -3,6 +3,7 @@
 #include "installer/variant.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/install/staged_files.h"
 #include "shared/formats/setup_list.h"
 
@@ -103,6 +104,8 @@ private:
     QString WinSysFolder;
     /// The SHA-256 of each file that the kit's build recorded, by its name in upper case.
     std::optional<QMap<QString, QByteArray>> m_checksums;
+    /// The run resolves each name of its list several times.
+    platform::FolderListings m_listings;
     platform::StagedFiles m_files;
 };
 

@@ -3,11 +3,11 @@
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/icon_files.h"
 #include "platform/install/disks.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QImageReader>
 #include <QRegularExpression>
 
 namespace platform {
@@ -85,21 +85,6 @@ QString commandLine(const QString& path, bool document)
     return argument;
 }
 
-/// The largest picture of an icon file; null when there is none.
-QImage readIcon(const QString& iconFile)
-{
-    QImage largest;
-    if (!fileExists(iconFile))
-        return largest;
-    QImageReader reader(resolvePath(iconFile));
-    for (int index = 0; index < reader.imageCount(); ++index) {
-        reader.jumpToImage(index);
-        if (const QImage picture = reader.read(); picture.width() > largest.width())
-            largest = picture;
-    }
-    return largest;
-}
-
 } // namespace
 
 void MenuWriter::writeGroup(const QString& group)
@@ -147,7 +132,7 @@ QString MenuWriter::storeData(const QString& name, const QByteArray& bytes)
 /// Menus do not read the ICO format, so the copy is a PNG file.
 QString MenuWriter::storeIcon(const QString& id, const QString& iconFile)
 {
-    if (QBuffer png; readIcon(iconFile).save(&png, "PNG"))
+    if (QBuffer png; readIcon(resolvePath(iconFile)).save(&png, "PNG"))
         return storeData("scribant/icons/" + id + ".png", png.data());
     QFile defaultIcon(":/platform/icons/menu_item.svg");
     defaultIcon.open(QIODevice::ReadOnly);

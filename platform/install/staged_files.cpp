@@ -49,8 +49,11 @@ bool renameEntry(const QString& from, const QString& to)
 
 bool makeHiddenFolder(const QString& path)
 {
-    return attempt(WriteStep::CreateFolder, path,
-                   [&] { return ::mkdir(native(path).constData(), 0700); });
+    if (!attempt(WriteStep::CreateFolder, path,
+                 [&] { return ::mkdir(native(path).constData(), 0700); }))
+        return false;
+    noteCreatedFolder(path);
+    return true;
 }
 
 /// A folder that still holds something stays.
@@ -283,7 +286,8 @@ void StagedFiles::checkTarget(const QString& target)
             path,
             QString("It is a link to %1, which is not there").arg(QFileInfo(path).symLinkTarget()));
     }
-    checkReplaceable(path);
+    if (const QString refusal = refusalToReplace(path); !refusal.isEmpty())
+        throw cannotCreate(path, refusal);
 }
 
 QStringList StagedFiles::recover(const QString& folder)
@@ -462,6 +466,7 @@ void StagedFiles::placeEntry(const Entry& entry, qsizetype index)
         keepAside(entry, index);
     if (!renameEntry(entry.staged, entry.target))
         throw cannotCreate(entry.target, cause());
+    noteCreatedFile(entry.target);
 }
 
 void StagedFiles::install()

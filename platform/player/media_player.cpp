@@ -25,12 +25,6 @@ constexpr auto OpeningTimeLimit = 10s;
 /// Keeps a medium of next to no length from being repeated at full speed.
 constexpr auto ShortestRun = 200ms;
 
-/// The other back end has no MIDI and crashes without a sound device.
-void useGStreamer()
-{
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
-
 std::function<bool()>& soundOutputCheck()
 {
     static std::function<bool()> check;
@@ -45,11 +39,16 @@ bool hasSoundCardOutput()
 
 } // namespace
 
+void MediaPlayer::chooseBackEnd()
+{
+    // The other back end has no MIDI and crashes without a sound device.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
 bool MediaPlayer::soundOutputAvailable()
 {
     if (const auto& check = soundOutputCheck())
         return check();
-    useGStreamer();
     return !QMediaDevices::audioOutputs().isEmpty() || hasSoundCardOutput();
 }
 
@@ -82,7 +81,6 @@ void MediaPlayer::open(const QString& name)
     std::unique_ptr<QTemporaryFile> copy = repairedWave(name);
     const QString path = copy ? copy->fileName() : resolvePath(name);
 
-    useGStreamer();
     m_medium = std::make_unique<Medium>();
     m_medium->name = name;
     m_medium->repairedCopy = std::move(copy);

@@ -41,6 +41,10 @@ public:
     qint64 position() const;
     qint64 length() const;
 
+    /// Chooses the back end that plays MIDI and stands a machine without a sound device. Called
+    /// once at start-up, before anything of the back end is loaded.
+    static void chooseBackEnd();
+
     /// Whether a sound could be heard at all: a loudspeaker of the sound server or of the sound
     /// card. The back end plays on unheard without one, and tells nobody.
     static bool soundOutputAvailable();

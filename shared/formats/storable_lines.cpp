@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <QStringDecoder>
+
 namespace shared {
 
 void requireStorable(const QStringList& lines)
@@ -18,22 +20,13 @@ void requireStorable(const QStringList& lines)
 QStringList readListLines(QByteArrayView bytes)
 {
     constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(byteOrderMark))
-        bytes = bytes.sliced(byteOrderMark.size());
-    const QString text = platform::decodeText(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (text[index] != u'\r' && text[index] != u'\n')
-            continue;
-        lines << text.sliced(start, index - start);
-        if (text[index] == u'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
-            ++index;
-        start = index + 1;
-    }
-    if (start < text.size())
-        lines << text.sliced(start);
-    return lines;
+    if (!bytes.startsWith(byteOrderMark))
+        return platform::splitLines(platform::decodeText(bytes));
+    bytes = bytes.sliced(byteOrderMark.size());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    // Bytes that are no UTF-8 are kept as they would be without the mark.
+    return platform::splitLines(utf8.hasError() ? platform::decodeText(bytes) : text);
 }
 
 QStringList readListFile(const QString& name)

@@ -7,25 +7,15 @@
 namespace shared {
 namespace {
 
-constexpr char upperCase(char character)
-{
-    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
-                                                : character;
-}
-
 constexpr bool isDigit(char character)
 {
     return character >= '0' && character <= '9';
 }
 
-constexpr bool isLetter(char character)
-{
-    return upperCase(character) >= 'A' && upperCase(character) <= 'Z';
-}
-
 constexpr bool isHexDigit(char character)
 {
-    return isDigit(character) || (isLetter(character) && upperCase(character) <= 'F');
+    return isDigit(character) || (character >= 'a' && character <= 'f') ||
+           (character >= 'A' && character <= 'F');
 }
 
 constexpr bool isWhite(char character)
@@ -36,6 +26,13 @@ constexpr bool isWhite(char character)
 constexpr bool endsTag(char character)
 {
     return character == '>' || character == MarkupReader::endOfInput;
+}
+
+/// What a stray ">" and the control characters other than line ends are not.
+constexpr bool readsAsText(char character)
+{
+    return character != '>' && (static_cast<unsigned char>(character) >= ' ' || character == '\r' ||
+                                character == '\n' || character == '\t');
 }
 
 void appendToValue(std::string& value, char character)
@@ -103,25 +100,49 @@ void MarkupReader::skipRestOfTag()
     ReadCharSkipComments();
 }
 
-bool MarkupReader::skipToNextBracket()
+bool MarkupReader::skipToTag()
 {
-    // Only the end leaves the current character out of the page; the second of a pair of line
-    // ends before it is no "<" either.
-    const char* from = m_ch == endOfInput ? m_end : m_next - 1;
-    const char* bracket = std::find(from, m_end, '<');
-    m_next = bracket == m_end ? m_end : bracket + 1;
-    ReadCharSkipComments();
-    return bracket != m_end;
+    bool text = false;
+    while (m_ch != endOfInput && !atTag()) {
+        // Only a "<" can start a comment or a tag, so the characters before the next one need no
+        // reading.
+        const char* bracket = std::find(m_next, m_end, '<');
+        text = text || readsAsText(m_ch) || std::any_of(m_next, bracket, readsAsText);
+        m_next = bracket;
+        ReadCharSkipComments();
+    }
+    return text;
 }
 
-std::size_t MarkupReader::scanName(std::span<char> name)
+std::size_t MarkupReader::scanTextAreaTag(std::span<char> text)
 {
     std::size_t length = 0;
-    for (; isLetter(m_ch); ReadCharSkipComments()) {
-        if (length < name.size())
-            name[length++] = upperCase(m_ch);
-    }
+    for (; length < text.size() && !isWhite(m_ch) && !endsTag(m_ch); ReadCharSkipComments())
+        text[length++] = m_ch;
     return length;
+}
+
+bool MarkupReader::isTextAreaEnd(std::string_view tag)
+{
+    constexpr std::string_view end = "</TEXTAREA";
+    return std::ranges::equal(tag, end, {}, upperCase);
+}
+
+void MarkupReader::skipTextArea()
+{
+    constexpr std::size_t longestTag = 150;
+    while (m_ch != endOfInput) {
+        if (m_ch != '<') {
+            m_next = std::find(m_next, m_end, '<');
+            ReadCharSkipComments();
+            continue;
+        }
+        std::array<char, longestTag> tag{};
+        if (isTextAreaEnd({tag.data(), scanTextAreaTag(tag)})) {
+            skipRestOfTag();
+            return;
+        }
+    }
 }
 
 /// Collects the reference as text, which its character replaces once it proves to be one.
@@ -153,22 +174,18 @@ ReferenceText MarkupReader::scanReference()
     return read;
 }
 
-bool MarkupReader::scanAttribute(ScannedAttribute& attribute)
+void MarkupReader::scanAttribute(ScannedAttribute& attribute)
 {
     constexpr std::size_t maxNameLength = 150;
-    SkipWhite();
-    if (!isLetter(m_ch))
-        return false;
-    std::array<char, maxNameLength> name{};
+    std::array<char, maxNameLength> name;
     attribute.name.assign(name.data(), scanName(name));
 
     SkipWhite();
     if (m_ch != '=')
-        return true;
+        return;
     ReadCharSkipComments();
     SkipWhite();
     scanValue(attribute);
-    return true;
 }
 
 void MarkupReader::scanValue(ScannedAttribute& attribute)

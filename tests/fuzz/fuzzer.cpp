@@ -17,8 +17,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
             chosenTarget = &target;
     }
     if (!chosenTarget) {
-        std::fputs("FUZZ_TARGET names no target.\n", stderr);
-        std::exit(EXIT_FAILURE);
+        // Before any input runs, so that no input is kept as one that crashed.
+        QByteArray names;
+        for (const fuzz::Target& target : fuzz::targets())
+            names += QByteArray(names.isEmpty() ? "" : ", ") + target.name;
+        std::fprintf(stderr, "Set FUZZ_TARGET to one of these targets: %s.\n", names.constData());
+        std::exit(2);
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");

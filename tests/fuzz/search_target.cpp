@@ -54,23 +54,6 @@ std::optional<qsizetype> plainSearch(QByteArrayView buffer, qsizetype selectionS
     return std::nullopt;
 }
 
-/// Takes a number from the front of `input`.
-int take(QByteArrayView& input)
-{
-    if (input.isEmpty())
-        return 0;
-    const int value = static_cast<unsigned char>(input.front());
-    input = input.sliced(1);
-    return value;
-}
-
-/// Takes a number of two bytes, the high one first.
-int takeTwo(QByteArrayView& input)
-{
-    const int high = take(input);
-    return high << 8 | take(input);
-}
-
 } // namespace
 
 /// The search's block scans, wide and narrow, find what a plain loop finds. The input gives the

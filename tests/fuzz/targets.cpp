@@ -10,16 +10,21 @@
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/icon_files.h"
 #include "platform/install/lz_expand.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 #include "shared/formats/publication_file.h"
 #include "shared/formats/setup_list.h"
+#include "shared/formats/storable_lines.h"
 #include "shared/link_scan.h"
 #include "shared/links.h"
+#include "tests/support/memory_peak.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace fuzz {
 namespace {
@@ -35,25 +40,22 @@ auto unlessRefused(Read read) -> std::optional<decltype(read())>
     }
 }
 
-QStringList linesOf(const QByteArray& input)
-{
-    return platform::splitLines(platform::decodeText(input));
-}
-
 bool isBareName(const QString& name)
 {
     return !name.contains(u'/') && !name.contains(u'\\') && name != u"..";
 }
 
+/// As the programs read a publication: its bytes, and those that the editor writes of it.
 void readPublication(const QByteArray& input)
 {
-    const QStringList lines = linesOf(input);
+    const QStringList lines = shared::readListLines(input);
     shared::readPublicationForViewer(lines);
     const shared::Publication publication = shared::readPublicationForEditor(lines);
     const auto saved = unlessRefused<platform::Error>([&] { return shared::creaSet(publication); });
     if (!saved)
         return;
-    const QStringList written = platform::splitLines(platform::joinLines(*saved));
+    const QStringList written =
+        shared::readListLines(platform::encodeText(platform::joinLines(*saved)));
     require(shared::readPublicationForViewer(written).pages == publication.pages,
             "the viewer reads the pages that the editor saved");
 }
@@ -113,18 +115,29 @@ void expandFile(const QByteArray& input)
             "a file expands no further than its format allows");
 }
 
-/// Every format, whatever the bytes: a picture within the bounds, or none.
+/// Reads a picture with `read` within the bounds and the budget.
+void requireBudget(const std::function<QImage()>& read)
+{
+    const support::MemoryPeak peak;
+    const QSize size = read().size();
+    require(peak.bytes() <= platform::decodingBudget, "decoding takes no more than the budget");
+    require(std::max(size.width(), size.height()) <= 32'500, "no side is longer than a page");
+    require(qint64(size.width()) * size.height() <= 32'000'000,
+            "a picture has at most 32,000,000 pixels");
+}
+
+/// Every format, whatever the bytes: a picture, or none.
 void readPictureFile(const QByteArray& input)
 {
-    static const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("picture"));
-    platform::writeFile(path, input);
-    for (const char* format : {"bmp", "gif", "jpeg", "png"}) {
-        const QSize size = platform::readPicture(path, format).size();
-        require(std::max(size.width(), size.height()) <= 32'500, "no side is longer than a page");
-        require(qint64(size.width()) * size.height() <= 32'000'000,
-                "a picture has at most 32,000,000 pixels");
-    }
+    const QString path = writtenFile("picture", input);
+    for (const char* format : {"bmp", "gif", "jpeg", "png"})
+        requireBudget([&] { return platform::readPicture(path, format); });
+}
+
+void readIconFile(const QByteArray& input)
+{
+    const QString path = writtenFile("icon.ico", input);
+    requireBudget([&] { return platform::readIcon(path); });
 }
 
 /// A page as the viewer treats it: built, laid out at two widths, painted, pointed at, searched,
@@ -197,6 +210,11 @@ constexpr Target allTargets[] = {
     {"scrambled_page", restoreScrambledPage},
     {"search", searchText},
     {"page_strips", paintPageInStrips},
+    {"icon", readIconFile},
+    {"wave_file", repairWave},
+    {"scrambled_search", searchScrambledPage},
+    {"body_tags", readBodyTags},
+    {"attribute_value", readAttributeValue},
 };
 
 } // namespace
@@ -221,10 +239,33 @@ std::optional<int> layOutPage(engine::TSectionList& document, engine::PageInfo& 
     return height;
 }
 
+QString writtenFile(const QString& name, const QByteArray& input)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    platform::writeFile(path, input);
+    return path;
+}
+
 void require(bool kept, const char* promise)
 {
     if (!kept)
         throw std::logic_error(std::string("Broken promise: ") + promise);
+}
+
+int take(QByteArrayView& input)
+{
+    if (input.isEmpty())
+        return 0;
+    const int value = static_cast<unsigned char>(input.front());
+    input = input.sliced(1);
+    return value;
+}
+
+int takeTwo(QByteArrayView& input)
+{
+    const int high = take(input);
+    return high << 8 | take(input);
 }
 
 } // namespace fuzz

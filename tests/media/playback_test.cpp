@@ -93,14 +93,29 @@ TEST_F(Playing, ALoopingSoundRepeatsUntilItIsStopped)
 
 TEST_F(Playing, ASoundThatCannotPlayIsReportedOnce)
 {
-    playback.PlaySoundLink("SRC=gone.wav");
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre("No GONE.WAV"));
+    // The first line is the program's own text; the cause follows on a line of its own.
+    write("folder.wav/inside", "");
+    const struct {
+        const char* link;
+        QString message;
+    } missing[] = {
+        {"SRC=gone.wav", "No GONE.WAV\n" + path("gone.wav") + " is not there."},
+        {"folder.wav", "No FOLDER.WAV\n" + path("folder.wav") + " is a folder, not a sound file."},
+        {"d:\\owl.wav", "No D:\\OWL.WAV\nd:\\owl.wav is not on a drive that this system has."},
+    };
+    for (const auto& row : missing) {
+        playback.PlaySoundLink(row.link);
+        EXPECT_THAT(desktop.takeMessages(), ElementsAre(row.message)) << row.link;
+    }
 
     write("cut.wav", support::waveFile(100).left(30));
     playback.PlaySoundLink("SRC=cut.wav LOOP=INFINITE.wav");
     ASSERT_TRUE(complains());
     QTest::qWait(300);
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre("Bad SRC=cut.wav LOOP=INFINITE.wav"));
+    const QStringList messages = desktop.takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Bad SRC=cut.wav LOOP=INFINITE.wav\nCannot play cut.wav: "))
+        << qPrintable(messages[0]);
     EXPECT_FALSE(playback.MediaPlaying());
 }
 
@@ -110,7 +125,8 @@ TEST_F(Playing, ASoundWithNowhereToBeHeardIsReported)
     platform::MediaPlayer::setSoundOutputCheck([] { return false; });
     playback.PlaySoundLink("SRC=tone.wav");
     platform::MediaPlayer::setSoundOutputCheck([] { return true; });
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre("Bad SRC=tone.wav"));
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Bad SRC=tone.wav\nNo sound output could be opened."));
     EXPECT_FALSE(playback.MediaPlaying());
     EXPECT_FALSE(playback.player().isOpen());
 }

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -37,6 +39,47 @@ TEST_F(DesktopServices, AMessageBoxGivesThePressedButtonAndCancelWhenClosed)
     EXPECT_EQ(QtDesktop().messageBox(question), Answer::No);
     inNextDialog<QMessageBox>([](QMessageBox& box) { box.close(); });
     EXPECT_EQ(QtDesktop().messageBox(question), Answer::Cancel);
+}
+
+TEST_F(DesktopServices, EnterGivesYesUnlessTheQuestionSaysOtherwise)
+{
+    const auto enter = [](const Message& question) {
+        inNextDialog<QMessageBox>(
+            [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); });
+        return QtDesktop().messageBox(question);
+    };
+    EXPECT_EQ(enter({MessageKind::Warning, "Overwrite?", Buttons::YesCancel}), Answer::Yes);
+    EXPECT_EQ(enter({.kind = MessageKind::Warning,
+                     .text = "Overwrite?",
+                     .buttons = Buttons::YesCancel,
+                     .enterAnswer = Answer::Cancel}),
+              Answer::Cancel);
+    EXPECT_EQ(enter({MessageKind::Information, "Done", Buttons::Ok}), Answer::Ok);
+}
+
+TEST_F(DesktopServices, AMessageBoxOpensOverTheWindowThatAsks)
+{
+    QWidget owner;
+    owner.setGeometry(20, 40, 300, 200);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }));
+    inNextDialog<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_TRUE(owner.geometry().contains(box.geometry().center()));
+        box.close();
+    });
+    QtDesktop().messageBox({MessageKind::Information, "Empty List"});
+}
+
+TEST_F(DesktopServices, AWindowTooLargeForItsScreenOrBesideItIsFittedToIt)
+{
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(screen.size() * 2);
+    window.move(screen.topLeft() - QPoint(60, 60));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
 }
 
 TEST_F(DesktopServices, TheFileDialogAddsTheDefaultExtensionUnlessTheFileIsThere)

@@ -27,6 +27,8 @@ TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
         {"book/New.htm", path("Book/New.htm")},
         {"C:\\Pub\\a.htm", QDir::homePath() + "/Pub/a.htm"},
         {"d:\\a.htm", ""},
+        {"a:b", path("a:b")},
+        {"c:a.htm", QDir::homePath() + "/a.htm"},
         {"", ""}};
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(resolvePath(name), expected);
@@ -42,11 +44,37 @@ TEST_F(Files, NamesResolveExactlyFirstAndThenWithoutCase)
     EXPECT_EQ(lowerCasePath("Book/Page.htm"), "Book/Page.htm");
 }
 
+// What the program writes while it keeps the listings is found in any case; in a folder that it
+// made, nothing else is sought.
+TEST_F(Files, KeptListingsFollowWhatTheProgramWrites)
+{
+    write("Book/Page.htm", "");
+    {
+        const FolderListings listings;
+        EXPECT_EQ(resolvePath("book/PAGE.HTM"), path("Book/Page.htm"));
+        makeFolder("Out");
+        writeFile("out/Intro.HTM", "");
+        EXPECT_EQ(resolvePath("OUT/intro.htm"), path("Out/Intro.HTM"));
+        write("Out/Other.GIF", "");
+        EXPECT_EQ(resolvePath("out/other.gif"), path("Out/other.gif"));
+
+        // The file found before has gone: the folder is read again.
+        QFile::remove(path("Book/Page.htm"));
+        write("Book/PAGE.HTM", "");
+        EXPECT_EQ(resolvePath("book/page.htm"), path("Book/PAGE.HTM"));
+    }
+    EXPECT_EQ(resolvePath("out/other.gif"), path("Out/Other.GIF"));
+}
+
 TEST(FileNames, SplitIntoFolderNameAndExtension)
 {
     EXPECT_EQ(fileNamePart("c:\\book/intro.htm"), "intro.htm");
     EXPECT_EQ(fileNamePart("c:intro.htm"), "intro.htm");
     EXPECT_EQ(folderPart("/book/at 10:30.htm"), "/book/");
+    EXPECT_EQ(fileNamePart("ch:1.htm"), "ch:1.htm");
+    EXPECT_EQ(fileNamePart("c:\\book\\a:b"), "a:b");
+    EXPECT_EQ(fileNamePart("a:b"), "a:b");
+    EXPECT_EQ(folderPart("C:a:b"), "C:");
     EXPECT_EQ(extensionPart("v1.3/readme"), "");
     EXPECT_EQ(changeExtension("a.b.htm#top", ".hte"), "a.b.hte");
 }
@@ -69,6 +97,30 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
             EXPECT_EQ(listFolder("."), QStringList{"Page.htm"});
         });
     EXPECT_EQ(read("Page.htm"), "new");
+}
+
+// The new file takes the old one's place: it keeps the old one's rights, a link to the old one
+// leads to it, and nothing else is left beside it.
+TEST_F(Files, AReplacedFileKeepsItsRightsAndTheLinksToIt)
+{
+    const auto rights = [&](const char* name) {
+        struct stat status {};
+        EXPECT_EQ(::stat(qPrintable(path(name)), &status), 0) << name;
+        return status.st_mode & 0777;
+    };
+    write("page.htm", "old");
+    ::chmod(qPrintable(path("page.htm")), 0751);
+    ASSERT_TRUE(QFile::link(path("page.htm"), path("link.htm")));
+    writeFile("link.htm", "new");
+    EXPECT_EQ(read("page.htm"), "new");
+    EXPECT_EQ(rights("page.htm"), 0751);
+    EXPECT_EQ(QFileInfo(path("link.htm")).symLinkTarget(), path("page.htm"));
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    writeFile("new.htm", "");
+    EXPECT_EQ(rights("new.htm"), 0666 & ~mask);
+    EXPECT_EQ(listFolder("."), QStringList({"link.htm", "new.htm", "page.htm"}));
 }
 
 TEST_F(Files, EachFailedStepNamesTheFileAndTheSystemsCause)

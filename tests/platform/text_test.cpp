@@ -27,9 +27,9 @@ TEST(Text, CaseConversionStaysInsideTheCodePage)
     EXPECT_EQ(upperCaseMap()[0xF1], 0xD1);
 }
 
-TEST(Text, LinesEndInCrLfOrLf)
+TEST(Text, LinesEndInCrLfLfOrCr)
 {
-    EXPECT_EQ(splitLines(u"a\r\nb\n\r\nc\rd"), (QStringList{"a", "b", "", "c\rd"}));
+    EXPECT_EQ(splitLines(u"a\r\nb\n\r\nc\rd\n\re"), (QStringList{"a", "b", "", "c", "d", "", "e"}));
     EXPECT_EQ(splitLines(u"a\r\nb\r"), (QStringList{"a", "b"}));
     EXPECT_EQ(joinLines(splitLines(u"a\n\n")), "a\r\n\r\n");
     EXPECT_EQ(joinLines(splitLines(u"")), "");

@@ -28,7 +28,7 @@ TEST_F(LinkScan, TakesTheAttributeThatNamesTheFile)
         {R"(<IMG><A NAME="top"><P SRC="no.gif"><ADDRESS HREF="no.htm">"no.gif")", ""},
         {R"(<IMG ALT=x <P SRC="no.gif">)", ""},
         {R"(<IMG SRC="open.gif><A HREF="b.htm">)", "open.gif|b.htm"},
-        {R"(<IMG SRC="map"><BODY BACKGROUND="#1.2"><A HREF="map">)", "map?|#1.2?|map"},
+        {R"(<BODY BACKGROUND="#1.2"><IMG SRC="map"><A HREF="map">)", "#1.2?|map?|map"},
         {"<IMG SRC=\"a\xF1o.gif\"><IMG SRC=", "año.gif"},
     };
     for (const auto& [page, files] : cases)
@@ -42,6 +42,14 @@ TEST_F(LinkScan, ReducesLinksToTheirFiles)
                       <A HREF="SRC=song.mid LOOP=INFINITE.mid"><A HREF="http://example.org/">
                       <BGSOUND SRC="hum.wav LOOP=INFINITE">)"),
               "ch.htm|clip.avi|calc.exe|song.mid|http://example.org/|hum.wav");
+}
+
+TEST_F(LinkScan, TakesABackgroundSoundWhereverItStandsAsATag)
+{
+    EXPECT_EQ(scan(R"(<BGSOUND SRC="a.wav" SRC="b.mid LOOP=INFINITE"><TABLE><TR><BGSOUND SRC=c.wav>
+                      <SELECT><BGSOUND SRC=d.wav></SELECT><TEXTAREA><BGSOUND SRC=no.wav></TEXTAREA>
+                      <!-- <BGSOUND SRC=no.wav> -->)"),
+              "b.mid|c.wav|d.wav");
 }
 
 TEST_F(LinkScan, ReadsLargePagesToTheirEnd)

@@ -55,17 +55,49 @@ TEST_F(Links, ASoundLinkIsCutAfterItsExtension)
     EXPECT_EQ(backgroundSoundFile("music.wav LOOP=INFINITE"), "music.wav");
 }
 
-TEST_F(Links, ALinkIsReducedToTheFileItNeeds)
+TEST_F(Links, ALinkIsToldApartByWhatItOpens)
+{
+    using enum LinkKind;
+    write("my.song.wav", "");
+    const struct {
+        const char* link;
+        LinkKind kind;
+        const char* file;
+    } cases[] = {
+        {"chapter.htm#part2", page, "chapter.htm"},
+        {"a,b.htm", page, "a,b.htm"},
+        {"Chapter.HTML#x", page, "Chapter.HTML"},
+        {"intro.hte", page, "intro.hte"},
+        {"#top", anchor, ""},
+        {"See rule #3, or calc.exe.pop", note, ""},
+        {"calc.exe 1,2 a.wav", program, "calc.exe"},
+        {"10,20,320,240,my,clip.avi", video, "my,clip.avi"},
+        {"1,2,3,4, clip.avi", video, "clip.avi"},
+        {"SRC=music.wav LOOP=INFINITE.wav", sound, "music.wav"},
+        {"SRC=my.song.wav LOOP=INFINITE.wav", sound, "my.song.wav"},
+        {"guide.hlp", help, "guide.hlp"},
+        {"http://example.org/", none, ""},
+        {"rose.gif", none, ""},
+        // The viewer takes a link as it stands.
+        {" chapter.htm ", none, ""},
+    };
+    for (const auto& [link, kind, file] : cases) {
+        SCOPED_TRACE(link);
+        const LinkTarget target = linkTarget(link);
+        EXPECT_EQ(target.kind, kind);
+        EXPECT_EQ(target.file, file);
+    }
+}
+
+TEST_F(Links, ALinkNeedsTheFileThatItNamesWithoutBlanksAround)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {" chapter.htm#part2", "chapter.htm"},
+        {" chapter.htm#part2 ", "chapter.htm"},
+        {"http://example.org/#top", "http://example.org/"},
+        {" a,b.gif", "a,b.gif"},
         {"#top", ""},
-        {"See rule #3, or calc.exe.pop", ""},
-        {"1,2,3,4, clip.avi", "clip.avi"},
-        {"SRC=music.wav LOOP=INFINITE.wav", "music.wav"},
-        {"calc.exe 1,2 a.wav", "calc.exe"},
-        {"http://example.org/", "http://example.org/"},
+        {"note.pop ", ""},
     };
     for (const auto& [link, file] : cases)
-        EXPECT_EQ(linkedFile(link), file) << link;
+        EXPECT_EQ(linkedFile(link).file, file) << link;
 }

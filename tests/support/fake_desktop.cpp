@@ -44,7 +44,10 @@ platform::Answer FakeDesktop::messageBox(const platform::Message& message)
     messages.push_back(message);
     if (message.buttons == platform::Buttons::Ok)
         return platform::Answer::Ok;
-    return takeNext(answers).value_or(platform::Answer::Cancel);
+    const platform::Answer enter = message.enterAnswer.value_or(
+        message.buttons == platform::Buttons::OkCancel ? platform::Answer::Ok
+                                                       : platform::Answer::Yes);
+    return takeNext(answers).value_or(enterWhenUnanswered ? enter : platform::Answer::Cancel);
 }
 
 std::optional<QString> FakeDesktop::inputBox(const QString&, const QString&, const QString&)

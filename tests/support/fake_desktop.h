@@ -9,10 +9,11 @@
 namespace support {
 
 /// Records what a program shows and answers from queues; a question that finds its queue empty is
-/// cancelled.
+/// cancelled, or answered as Enter would with `enterWhenUnanswered`.
 class FakeDesktop : public platform::Desktop {
 public:
     std::deque<platform::Answer> answers;
+    bool enterWhenUnanswered = false;
     std::deque<QString> inputs;
     std::deque<platform::FileChoice> fileChoices;
     std::deque<QColor> colors;

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
                                        "jackaudiosink:0,osssink:0,oss4sink:0");
 
     // The sounds go to no loudspeaker, and are played all the same.
+    platform::MediaPlayer::chooseBackEnd();
     platform::MediaPlayer::setSoundOutputCheck([] { return true; });
 
     qInstallMessageHandler(printMessage);

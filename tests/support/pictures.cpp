@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <array>
+
 namespace support {
 namespace {
 
@@ -31,6 +33,35 @@ QByteArray uncompressedPixels(const QByteArray& indexes)
         data += char(block.size()) + block;
     }
     return data + QByteArray::fromHex("018100");
+}
+
+QByteArray bigEndian(quint32 value, int length)
+{
+    QByteArray bytes;
+    for (int shift = 8 * (length - 1); shift >= 0; shift -= 8)
+        bytes += char(value >> shift & 0xFF);
+    return bytes;
+}
+
+QByteArray jpegSegment(const char* marker, const QByteArray& data)
+{
+    return QByteArray::fromHex(marker) + bigEndian(data.size() + 2, 2) + data;
+}
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    return bigEndian(data.size(), 4) + type + data + bigEndian(crc32(type + data), 4);
 }
 
 } // namespace
@@ -77,6 +108,43 @@ QByteArray encodeGif(const QImage& image, bool transparent)
         file += QByteArray::fromHex("21f9040100000000");
     file += QByteArray::fromHex("2c00000000") + littleEndian(image.size()) + '\0';
     return file + uncompressedPixels(indexes) + ';';
+}
+
+QByteArray jpegFile(QSize size, int components, bool progressive, int scans)
+{
+    // The usual table of the first coefficients, which a progressive file must give.
+    const QByteArray huffmanTable = QByteArray::fromHex("0000010501010101010100000000000000") +
+                                    QByteArray::fromHex("000102030405060708090a0b");
+    QByteArray frame =
+        "\x08" + bigEndian(size.height(), 2) + bigEndian(size.width(), 2) + char(components);
+    QByteArray scan(1, char(components));
+    for (char component = 1; component <= components; ++component) {
+        frame += QByteArray(1, component) + "\x11" + '\0';
+        scan += QByteArray(1, component) + '\0';
+    }
+    QByteArray file = QByteArray::fromHex("ffd8") + jpegSegment("ffdb", '\0' + QByteArray(64, 1)) +
+                      jpegSegment(progressive ? "ffc2" : "ffc0", frame) +
+                      jpegSegment("ffc4", huffmanTable);
+    if (!progressive)
+        return file + jpegSegment("ffda", scan + QByteArray::fromHex("003f00")) + "\x2b\xff\xd9";
+    for (int index = 0; index < scans; ++index)
+        file += jpegSegment("ffda", scan + QByteArray(3, '\0'));
+    return file + QByteArray::fromHex("ffd9");
+}
+
+QByteArray pngFile(QSize size, int bitDepth, int colorType, int rows)
+{
+    const int channels = std::array{1, 0, 3, 1, 2, 0, 4}[colorType];
+    const qsizetype rowBytes = 1 + (qsizetype(size.width()) * channels * bitDepth + 7) / 8;
+    // Without the length that Qt puts before the zlib stream.
+    const int stored = rows < 0 ? size.height() : rows;
+    const QByteArray pixels = qCompress(QByteArray(rowBytes * stored, '\0'), 9).sliced(4);
+    const QByteArray header = bigEndian(size.width(), 4) + bigEndian(size.height(), 4) +
+                              char(bitDepth) + char(colorType) + QByteArray(3, '\0');
+    const QByteArray palette =
+        colorType == 3 ? pngChunk("PLTE", QByteArray::fromHex("000000ffffff")) : QByteArray();
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header) + palette +
+           pngChunk("IDAT", pixels) + pngChunk("IEND", {});
 }
 
 QByteArray writeSlowPictures(const QString& folder)

@@ -171,7 +171,8 @@ TEST_F(Links, VideoAndSoundStopAtTheNextLinkOrPage)
     EXPECT_FALSE(main.playback->MediaPlaying());
 
     follow("SRC='gone.wav");
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre("Error GONE.WAV"));
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Error GONE.WAV\n" + path("gone.wav") + " is not there."));
 }
 
 class ScrambledLinks : public Links {

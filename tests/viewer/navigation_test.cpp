@@ -71,6 +71,22 @@ TEST_F(Navigation, TwoPagesEnableOnlyTheButtonsThatLeadSomewhere)
     EXPECT_TRUE(bar().FirstPage->isEnabled());
 }
 
+TEST_F(Navigation, TheTitleNamesThePageShownAlsoWhileAnotherProgramIsActive)
+{
+    startWithPages(2);
+    QToolButton* next = bar().ButNextPag;
+    QCoreApplication::sendPostedEvents();
+    // Under X the page window hears first that the program is no longer active.
+    QEvent deactivation(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window().parentWidget(), &deactivation);
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(main.windowTitle(), "Book - [Title 1]");
+
+    next->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.windowTitle() == "Book - [Title 2]"; }));
+}
+
 TEST_F(Navigation, ThePageNumberFieldTakesOnlyPagesThatExist)
 {
     startWithPages(3, "[GOTO]|on");

@@ -47,32 +47,38 @@ PageLinks::PageLinks(TForm1& window)
 void PageLinks::HotSpotClick(const QString& link)
 {
     leavePage();
-    if (shared::isPopUpLink(link))
+    const shared::LinkTarget target = shared::linkTarget(link);
+    switch (target.kind) {
+    case shared::LinkKind::note:
         openPopUp(link);
-    else if (shared::isProgramLink(link))
+        break;
+    case shared::LinkKind::program:
         shared::startLinkedProgram(link);
-    else if (link.startsWith(u'#'))
+        break;
+    case shared::LinkKind::anchor:
         m_window.viewer->ScrollToName(link);
-    else if (shared::isHelpLink(link))
+        break;
+    case shared::LinkKind::help:
         platform::showHelp(link, &m_window.Main);
-    else if (shared::isAviLink(link))
+        break;
+    case shared::LinkKind::video:
         m_window.Main.playback->OpenVideoPanel(*avis, link);
-    else if (shared::isSoundLink(link))
+        break;
+    case shared::LinkKind::sound:
         m_window.Main.playback->PlaySoundLink(link);
-    else
-        showLinkedPage(link);
+        break;
+    case shared::LinkKind::page:
+        showLinkedPage(target.file, link.sliced(target.file.size()));
+        break;
+    case shared::LinkKind::none:
+        break;
+    }
 }
 
-void PageLinks::showLinkedPage(const QString& link) const
+void PageLinks::showLinkedPage(const QString& page, const QString& anchor) const
 {
-    const QString extension = shared::linkExtension(link);
-    const qsizetype anchor = link.indexOf(u'#');
-    if (anchor >= 0 && link.contains(".HT", Qt::CaseInsensitive)) {
-        if (m_window.cargarFileHTML(link.left(anchor), true))
-            m_window.viewer->ScrollToName(link.sliced(anchor));
-    } else if (extension == ".HTM" || extension == ".HTE") {
-        m_window.cargarFileHTML(link, true);
-    }
+    if (m_window.cargarFileHTML(page, true) && !anchor.isEmpty())
+        m_window.viewer->ScrollToName(anchor);
 }
 
 void PageLinks::HotSpotChange(const QString& link) const

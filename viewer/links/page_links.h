@@ -30,7 +30,8 @@ public:
     void leavePage() const;
 
 private:
-    void showLinkedPage(const QString& link) const;
+    /// `anchor` is empty or starts with "#".
+    void showLinkedPage(const QString& page, const QString& anchor) const;
     void openPopUp(const QString& link) const;
 
     TForm1& m_window;

@@ -9,6 +9,8 @@
 #include "editor/tags/dialogs/font_dialog.h"
 #include "editor/tags/markup/attributes.h"
 #include "editor/text/memo.h"
+#include "platform/errors.h"
+#include "shared/utilities.h"
 
 #include <QLineEdit>
 #include <QStatusBar>
@@ -26,6 +28,22 @@ std::optional<QString> askAlignment(QWidget* owner, const QString& caption)
     if (!parrafo.run())
         return std::nullopt;
     return attribute("ALIGN", parrafo.alignment());
+}
+
+/// The colour of a colour text such as "#FF8000". Throws `platform::ConvertError` for one that
+/// does not hold six hexadecimal digits, and the command goes no further.
+QColor presetColor(const QString& value)
+{
+    try {
+        const auto pair = [&value](int number) {
+            return shared::HexPairValue(value.sliced(1), 3, number);
+        };
+        return {pair(3), pair(2), pair(1)};
+    } catch (const platform::ConvertError& error) {
+        throw platform::ConvertError(
+            QString(error.what()) + '\n' + value +
+            " is no colour of six hexadecimal digits; nothing was changed.");
+    }
 }
 
 /// What follows the element's name in the start tag of a list, or `cancelled`.
@@ -121,9 +139,8 @@ void Colors(const TagContext& context, const QString& value)
 {
     const bool isColorText = value.size() == colorTextLength && value.startsWith(u'#');
     TFColor FColor(context.window);
-    if (const QColor preset = isColorText ? colorFromDigits(value.sliced(1)) : QColor();
-        preset.isValid())
-        FColor.setColor(preset);
+    if (isColorText)
+        FColor.setColor(presetColor(value));
     if (!FColor.run())
         return;
 

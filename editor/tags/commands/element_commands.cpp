@@ -46,7 +46,8 @@ void tagComment(const TagContext& context)
     FName.use = TFName::Use::Comment;
     FName.EName->setText(context.memo.selectedText());
     if (FName.run())
-        context.memo.replaceSelection("<!-- " + shared::TrimBlanks(FName.EName->text()) + " -->");
+        context.memo.replaceSelection(commentOpening + shared::TrimBlanks(FName.EName->text()) +
+                                      commentClosing);
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void tagSoundLink(Memo& memo)
 {
     const QString path = OPENDia(soundFilter);
     if (path != cancelled)
-        tagDoble(memo, linkTagTo(bareFileName(path)), linkEnd);
+        tagDoble(memo, linkTagTo(soundLinkTarget(bareFileName(path))), linkEnd);
 }
 
 void tagAviLink(const TagContext& context)

@@ -42,6 +42,9 @@ engine::TPageView* makeViewer()
 
 Tpresenta::Tpresenta(QWidget* owner) : QDialog(owner)
 {
+    // Qt gives a window without a title the program's name only in the property that the newer
+    // window managers read; the others would show none.
+    setWindowTitle(programTitle);
     auto* BitBtn1 = new QPushButton("Close");
     BitBtn1->setObjectName("BitBtn1");
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

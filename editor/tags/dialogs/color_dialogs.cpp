@@ -184,6 +184,9 @@ void TBody::prepare()
 
 bool TBody::confirm()
 {
+    if (!acceptsFileName(EForm, EForm->text()) ||
+        !acceptsFileName(EBGS, shared::backgroundSoundFile(EBGS->text())))
+        return false;
     const QString image = bareFileName(EForm->text());
     const QString sound = soundValue(EBGS->text(), loop->isChecked());
     const QString leftMargin = shared::TrimBlanks(ELM->text()).left(maxMarginLength);

@@ -99,13 +99,18 @@ QToolButton* iconButton(const char* name, const QString& icon, const QString& hi
     return button;
 }
 
-QToolButton* fileButton(const char* name, QLineEdit* field, const QString& filter)
+QToolButton* fileButton(const char* name, QLineEdit* field, const QString& filter,
+                        std::function<void(const QString&)> chosen)
 {
     QToolButton* button = iconButton(name, "open", "Choose a file");
-    QObject::connect(button, &QToolButton::clicked, field, platform::guarded([field, filter] {
+    QObject::connect(button, &QToolButton::clicked, field,
+                     platform::guarded([field, filter, chosen = std::move(chosen)] {
                          const QString path = OPENDia(filter);
-                         if (path != cancelled)
-                             field->setText(path);
+                         if (path == cancelled)
+                             return;
+                         field->setText(path);
+                         if (chosen)
+                             chosen(path);
                      }));
     return button;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <initializer_list>
 
 class QAbstractButton;
@@ -39,8 +41,9 @@ QRadioButton* radioButton(const char* name, const QString& caption);
 /// A sorted drop-down list with nothing chosen.
 QComboBox* choiceList(const char* name, QStringList items);
 QToolButton* iconButton(const char* name, const QString& icon, const QString& hint);
-/// Puts the path of a file that the user chooses into `field`.
-QToolButton* fileButton(const char* name, QLineEdit* field, const QString& filter);
+/// Puts the path of a file that the user chooses into `field`, and gives it to `chosen` too.
+QToolButton* fileButton(const char* name, QLineEdit* field, const QString& filter,
+                        std::function<void(const QString&)> chosen = {});
 
 /// A label whose mnemonic leads to `control`.
 QLabel* labelFor(QWidget* control, const QString& caption);

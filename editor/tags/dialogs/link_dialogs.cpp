@@ -94,7 +94,10 @@ TLink::TLink(QWidget* owner)
 {
     setHint(CRelO, "Gives the relationship(s) describe by the hyperlink");
     setHint(CRelR, "Same as the REL attribute, but in the reverse direction");
-    addRow(form(), "&HREF:", {EHREF, fileButton("Simage", EHREF, pageFilter)});
+    addRow(form(),
+           "&HREF:", {EHREF, fileButton("Simage", EHREF, pageFilter, [this](const QString& path) {
+                          m_chosenFile = path;
+                      })});
     form()->addRow("&Name:", EName);
     form()->addRow("&Title:", ETitle);
     form()->addRow("&Relationship:", CRelO);
@@ -110,7 +113,9 @@ void TLink::prepare()
 
 bool TLink::confirm()
 {
-    const QString address = bareFileName(EHREF->text());
+    if (!accepts(EHREF, fileNameFault(splitLinkAddress(EHREF->text(), m_chosenFile).file)))
+        return false;
+    const QString address = linkTarget(EHREF->text(), m_chosenFile);
     if (!require(EHREF, address, missingValue) || !acceptsQuoted(EHREF, address))
         return false;
     for (QLineEdit* field : {EName, ETitle, EShape}) {
@@ -118,6 +123,7 @@ bool TLink::confirm()
             return false;
     }
     TagText = linkTag({.address = EHREF->text(),
+                       .chosenFile = m_chosenFile,
                        .name = EName->text(),
                        .title = ETitle->text(),
                        .relationship = CRelO->currentText(),
@@ -155,6 +161,8 @@ TimagenN::TimagenN(QWidget* owner)
 
 bool TimagenN::confirm()
 {
+    if (!acceptsFileName(EImage, EImage->text()))
+        return false;
     const QString source = bareFileName(EImage->text());
     if (!require(EImage, source, missingName) || !acceptsQuoted(EImage, source) ||
         !acceptsQuoted(EText, shared::TrimBlanks(EText->text())))

@@ -25,6 +25,7 @@ private:
     QComboBox* CRelO;
     QComboBox* CRelR;
     QLineEdit* EShape;
+    QString m_chosenFile;
 };
 
 /// Asks for one name or text, which may not be empty.

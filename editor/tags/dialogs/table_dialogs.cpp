@@ -56,9 +56,15 @@ bool TableFields::acceptsValues() const
     return TagDialog::acceptsUnquoted({ETW, EBW, ECS, ECP});
 }
 
+QBoxLayout* TableFields::measuresAndCaption() const
+{
+    return qobject_cast<QBoxLayout*>(layout());
+}
+
 TTablaNet::TTablaNet(QWidget* owner) : TagDialog("Table", owner), m_fields(new TableFields)
 {
     form()->addRow(m_fields);
+    wrapWhenNarrow(m_fields->measuresAndCaption());
 }
 
 bool TTablaNet::confirm()

@@ -19,6 +19,8 @@ public:
     TableValues values() const;
     /// Whether the measures can be written; if not, says why.
     bool acceptsValues() const;
+    /// The measures beside the caption, which a narrow screen may put one under the other.
+    QBoxLayout* measuresAndCaption() const;
 
     QLineEdit* const ETW;
     QCheckBox* const CB;

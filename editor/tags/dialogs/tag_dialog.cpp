@@ -1,8 +1,10 @@
 #include "editor/tags/dialogs/tag_dialog.h"
 
 #include "editor/tags/markup/attributes.h"
+#include "editor/text/command_keys.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "shared/utilities.h"
 
 #include <QCoreApplication>
@@ -52,6 +54,7 @@ bool TagDialog::run()
     fitScreenWidth();
     prepare();
     orderTabStops();
+    typeNoCommandKeys(*this);
     return exec() == Accepted;
 }
 
@@ -137,6 +140,11 @@ bool TagDialog::accepts(QWidget* field, const QString& fault)
     field->setFocus();
     platform::showWarning(fault);
     return false;
+}
+
+bool TagDialog::acceptsFileName(QWidget* field, const QString& path)
+{
+    return accepts(field, fileNameFault(platform::fileNamePart(shared::TrimBlanks(path))));
 }
 
 bool TagDialog::acceptsQuoted(QWidget* field, const QString& value)

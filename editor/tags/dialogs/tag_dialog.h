@@ -28,6 +28,8 @@ public:
     /// Whether `fault`, what is wrong with the field's value, is empty. If it is not, the field
     /// gets the focus and `fault` is shown.
     static bool accepts(QWidget* field, const QString& fault);
+    /// Whether a page can name the file `path` that the field gives, by its name alone.
+    static bool acceptsFileName(QWidget* field, const QString& path);
     /// Whether the engine reads `value`, written in quotes for the field, back as it was typed.
     static bool acceptsQuoted(QWidget* field, const QString& value);
     /// The same for each field's trimmed text.

@@ -1,5 +1,6 @@
 #include "editor/tags/markup/attributes.h"
 
+#include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/text.h"
 #include "shared/markup/character_references.h"
@@ -77,10 +78,25 @@ std::string valueAsTyped(QStringView value)
     return expected;
 }
 
+/// A tab is written as a reference. The C1 controls that the code page lacks would be written as
+/// references too, which a page reads as the code page's characters of those numbers.
 bool holdsControlCharacter(QStringView value)
 {
-    return std::ranges::any_of(
-        value, [](QChar character) { return character < u' ' && character != u'\t'; });
+    return std::ranges::any_of(value, [](QChar character) {
+        return (character < u' ' && character != u'\t') ||
+               (character >= u'\x80' && character <= u'\x9F' &&
+                !platform::encodeChar(character.unicode()));
+    });
+}
+
+/// A reference as the editor writes one for a character that the code page lacks.
+std::optional<char32_t> writtenCharacter(const QRegularExpressionMatch& reference)
+{
+    bool isNumber = false;
+    const uint code = reference.captured(1).toUInt(&isNumber);
+    const bool lacking =
+        isNumber && code > 0xFF && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code);
+    return lacking ? std::optional<char32_t>(code) : std::nullopt;
 }
 
 QString framedAttribute(const char* name, const char* before, const QString& value,
@@ -119,7 +135,20 @@ QString quotedValue(QStringView value)
 
 QString readQuotedValue(QStringView written)
 {
-    return platform::decodeText(readBetweenQuotes(platform::encodeText(written)).value);
+    const auto read = [](QStringView piece) {
+        return platform::decodeText(readBetweenQuotes(platform::encodeText(piece)).value);
+    };
+    static const QRegularExpression reference("&#([1-9][0-9]*);");
+    QString value;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : reference.globalMatch(written)) {
+        if (const auto character = writtenCharacter(match)) {
+            value += read(written.sliced(from, match.capturedStart() - from)) +
+                     QString::fromUcs4(&*character, 1);
+            from = match.capturedEnd();
+        }
+    }
+    return value + read(written.sliced(from));
 }
 
 QString quotedValueFault(QStringView value)
@@ -132,13 +161,14 @@ QString quotedValueFault(QStringView value)
         return {};
     if (expected.size() <= MarkupReader::maxValueLength)
         return "A page would not read this text as it was typed.";
-    QString fault = QString("This text takes %1 characters in the page, but a page reads only %2 "
+    QString fault = QString("A page reads this text as %1 characters, but takes only the first %2 "
                             "of them.")
                         .arg(expected.size())
                         .arg(MarkupReader::maxValueLength);
     if (!platform::fitsCodePage(value))
-        fault += " Each character outside Windows-1252 takes the characters of its reference, "
-                 "such as &#8594;.";
+        fault += " A character outside Windows-1252 stands in the page as its reference, and one "
+                 "numbered from 1000 on, such as &#8594;, is read as the characters of that "
+                 "reference.";
     return fault;
 }
 
@@ -155,10 +185,27 @@ QString unquotedValueFault(QStringView value)
 
 QString commentFault(QStringView text)
 {
-    const QString trimmed = shared::TrimBlanks(text.toString());
-    return trimmed.contains(u"--") || trimmed.endsWith(u'>')
-               ? "A comment cannot hold two dashes in a row, nor end with \">\"."
-               : QString();
+    const QByteArray comment =
+        platform::encodeText(commentOpening + shared::TrimBlanks(text.toString()) + commentClosing);
+    const auto endsAt = [&comment](qsizetype end) {
+        const MarkupReader reader({comment.data(), static_cast<std::size_t>(end)});
+        return reader.Ch() == MarkupReader::endOfInput && !reader.endedInComment();
+    };
+    // Only a ">" after two dashes and white space can end it, so the page is read up to no other.
+    const auto followsDashes = [&comment](qsizetype bracket) {
+        qsizetype before = bracket;
+        while (before > 0 && QByteArrayView(" \t\r\n").contains(comment[before - 1]))
+            --before;
+        return before >= 2 && comment[before - 1] == '-' && comment[before - 2] == '-';
+    };
+    for (qsizetype bracket = comment.indexOf('>'); bracket + 1 < comment.size();
+         bracket = comment.indexOf('>', bracket + 1)) {
+        if (followsDashes(bracket) && endsAt(bracket + 1))
+            return "A comment cannot hold two dashes followed by \">\", with blanks between "
+                   "them or not: the page would end the comment there.";
+    }
+    return endsAt(comment.size()) ? QString()
+                                  : "A comment cannot hold the character 26, which ends a page.";
 }
 
 QString flagAttribute(const char* name, bool set)
@@ -187,10 +234,29 @@ QColor colorFromDigits(const QString& digits)
     return digits.contains(sixDigits) ? QColor('#' + digits) : QColor();
 }
 
+QString fileNameFault(const QString& name)
+{
+    QStringList lacking;
+    for (const char32_t character : name.toUcs4()) {
+        const QString shown =
+            QChar::isPrint(character)
+                ? '"' + QString::fromUcs4(&character, 1) + '"'
+                : QString("U+%1").arg(static_cast<uint>(character), 4, 16, QChar(u'0')).toUpper();
+        if (!platform::encodeChar(character) && !lacking.contains(shown))
+            lacking << shown;
+    }
+    if (lacking.isEmpty())
+        return {};
+    return QString("A page cannot name the file \"%1\": Windows-1252 has no %2, so the page would "
+                   "never find it.")
+        .arg(name, lacking.join(" or "));
+}
+
 QString bareFileName(const QString& path)
 {
     const QString name = platform::fileNamePart(shared::TrimBlanks(path));
-    platform::requireCodePage(name);
+    if (const QString fault = fileNameFault(name); !fault.isEmpty())
+        throw platform::Error(fault);
     return name;
 }
 

@@ -21,7 +21,9 @@ QString quotedAttribute(const char* name, const QString& value);
 /// references. Nothing else changes.
 QString quotedValue(QStringView value);
 
-/// The value that the engine reads from the text between the quotes.
+/// The value that the engine reads from the text between the quotes, but for a reference to a
+/// character that the code page lacks: this gives the character, which `quotedValue` writes as
+/// that reference again.
 QString readQuotedValue(QStringView written);
 
 /// Why the engine would not read `value`, written with `quotedValue`, back as it was typed: a
@@ -31,7 +33,11 @@ QString quotedValueFault(QStringView value);
 /// Why the engine would not read `value`, trimmed and written without quotes, as one value.
 QString unquotedValueFault(QStringView value);
 
-/// Why `text`, trimmed, would not stand whole in a comment.
+inline constexpr QLatin1String commentOpening("<!-- ");
+inline constexpr QLatin1String commentClosing(" -->");
+
+/// Why `text`, trimmed between `commentOpening` and `commentClosing`, would not be read as one
+/// comment that ends where the text does.
 QString commentFault(QStringView text);
 
 /// ` NAME` when it is set.
@@ -49,8 +55,13 @@ QString colorDigits(const QColor& color);
 /// The colour of exactly six hexadecimal digits; invalid for any other text.
 QColor colorFromDigits(const QString& digits);
 
-/// A file as pages name it: trimmed and without its folder. Throws `platform::Error` for a name
-/// that a page cannot hold.
+/// Why a page cannot name a file `name`, as the page would hold it: a character that the code page
+/// lacks, which a page could only write as a reference that no file name matches. Empty when it
+/// can.
+QString fileNameFault(const QString& name);
+
+/// A file as pages name it: trimmed and without its folder. Throws `platform::Error` with the
+/// `fileNameFault`.
 QString bareFileName(const QString& path);
 
 } // namespace editor

@@ -1,6 +1,8 @@
 #include "editor/tags/markup/text_tags.h"
 
 #include "editor/tags/markup/attributes.h"
+#include "platform/errors.h"
+#include "platform/file_names.h"
 #include "shared/utilities.h"
 
 namespace editor {
@@ -39,9 +41,29 @@ QString styleEndTags(const FontValues& font)
     return tags;
 }
 
+LinkAddress splitLinkAddress(const QString& address, const QString& chosenFile)
+{
+    const QString trimmed = shared::TrimBlanks(address);
+    const bool chosen = !chosenFile.isEmpty() && trimmed.startsWith(chosenFile);
+    const qsizetype hash = chosen ? chosenFile.size() : trimmed.indexOf(u'#');
+    const QString file = hash < 0 ? trimmed : trimmed.first(hash);
+    const qsizetype folderEnd = chosen || platform::isAbsoluteName(file)
+                                    ? file.size() - platform::fileNamePart(file).size()
+                                    : 1 + std::max(file.lastIndexOf(u'\\'), file.lastIndexOf(u':'));
+    return {file.sliced(folderEnd), trimmed.sliced(file.size())};
+}
+
+QString linkTarget(const QString& address, const QString& chosenFile)
+{
+    const LinkAddress parts = splitLinkAddress(address, chosenFile);
+    if (const QString fault = fileNameFault(parts.file); !fault.isEmpty())
+        throw platform::Error(fault);
+    return parts.file + parts.anchor;
+}
+
 QString linkTag(const LinkValues& link)
 {
-    return "<A" + quotedAttribute("HREF", bareFileName(link.address)) +
+    return "<A" + quotedAttribute("HREF", linkTarget(link.address, link.chosenFile)) +
            quotedAttribute("NAME", link.name) + quotedAttribute("TITLE", link.title) +
            quotedAttribute("REL", link.relationship) +
            quotedAttribute("REV", link.reverseRelationship) + quotedAttribute("SHAPE", link.shape) +
@@ -51,6 +73,11 @@ QString linkTag(const LinkValues& link)
 QString linkTagTo(const QString& target)
 {
     return "<A HREF=\"" + quotedValue(target) + "\">";
+}
+
+QString soundLinkTarget(const QString& name)
+{
+    return name.contains(u'=') ? '=' + name : name;
 }
 
 QString popUpTarget(const QString& note)

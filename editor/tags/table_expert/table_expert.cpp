@@ -60,7 +60,7 @@ TTablaExpNet::TTablaExpNet(QWidget* owner)
     setHint(m_fields->ECS, "Space between each cell (in pixels)");
     setHint(m_fields->ECP, "Space between the border of the cell and the contents (in pixels)");
     form()->addRow(m_fields);
-    wrapWhenNarrow(qobject_cast<QBoxLayout*>(m_fields->layout()));
+    wrapWhenNarrow(m_fields->measuresAndCaption());
     form()->addRow(makeToolRow());
     connectCounts();
 

@@ -311,7 +311,8 @@ TEST_F(Preview, VideoAndSoundPlayInTheWindowUntilTheSourceReturns)
     EXPECT_THAT(desktop.takeMessages(), ElementsAre("File not found: gone.avi"));
 
     follow("SRC='gone.wav");
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre("File not found: GONE.WAV"));
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("File not found: GONE.WAV\n" + path("gone.wav") + " is not there."));
 
     // Here a sound is heard once even when its link asks for more.
     write("tone.wav", support::waveFile(2000));

@@ -4,17 +4,14 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "shared/formats/hte_cipher.h"
+#include "tests/support/installing.h"
 #include "tests/support/sandbox.h"
 
 #include <QDir>
-#include <QDirIterator>
 
 #include <cerrno>
 #include <cstring>
-#include <map>
-
-#include <sys/mount.h>
-#include <sys/resource.h>
+#include <optional>
 
 namespace editor {
 namespace {
@@ -63,25 +60,8 @@ protected:
         return desktop.takeMessages();
     }
 
-    /// Every entry of the work folder, a link as a link: its path, and its bytes or what it is.
-    std::map<QString, QByteArray> disk() const
-    {
-        std::map<QString, QByteArray> entries;
-        QDirIterator walk(path(),
-                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDirIterator::Subdirectories);
-        while (walk.hasNext()) {
-            const QFileInfo entry(walk.next());
-            const QString name = QDir(path()).relativeFilePath(entry.filePath());
-            if (entry.isSymLink())
-                entries[name] = "link to " + entry.symLinkTarget().toUtf8();
-            else if (entry.isDir())
-                entries[name] = "folder";
-            else
-                entries[name] = read(name);
-        }
-        return entries;
-    }
+    /// Every entry of the work folder, a link as a link.
+    QMap<QString, QByteArray> disk() const { return support::diskSnapshot(path("")); }
 
     QString output() const { return platform::listFolder(path("out")).join(u' '); }
     QString list(const QString& name) const { return platform::readLines(path(name)).join(u'|'); }
@@ -149,6 +129,24 @@ TEST_F(Distribution, AsksAboutEachMissingFile)
     EXPECT_THAT(run({"a.htm"}),
                 ElementsAre(first, "Missing file: http://example.org/ in a.htm", success));
     EXPECT_TRUE(list("out/setup.ini").contains("[ICON]|NONE|[EXE]|QXViewer.exe"));
+}
+
+TEST_F(Distribution, HoldsTheFilesThatTheViewerOpensAsItOpensThem)
+{
+    write("a.htm", R"(<BODY BACKGROUND="bg1.gif" BACKGROUND="bg2.gif">text
+                      <IMG SRC="one.gif" SRC="two.gif"><A HREF="p1.htm" HREF="p2.htm">next</A>
+                      <A HREF="10,20,320,240,my,clip.avi">play</A><A HREF="a,b.htm">a</A>
+                      <!-- <img <!-- x --> <img src="real.gif"> <TEXTAREA><IMG SRC=no.gif></TEXTAREA>
+                      <A HREF="Chapter.html#part">c</A>)");
+    for (const char* name : {"two.gif", "bg2.gif", "real.gif", "my,clip.avi"})
+        write(name, name);
+    for (const char* name : {"p2.htm", "a,b.htm", "Chapter.html"})
+        write(name, QByteArray("<P>") + name);
+
+    EXPECT_THAT(run({"a.htm"}), ElementsAre(success));
+    EXPECT_EQ(output(), "a,b.hte a.hte bg2.gif Book.pub Chapter.hte Ilib31ht.dll my,clip.avi "
+                        "p2.hte real.gif setup.exe setup.ini two.gif");
+    EXPECT_EQ(restored("out/Chapter.hte"), "<P>Chapter.html");
 }
 
 TEST_F(Distribution, ReportsAMissingPageLibraryOrViewer)
@@ -270,6 +268,7 @@ TEST_F(Distribution, AFailedRunLeavesTheDiskAsItFoundItButForWhatTheUserSavedMea
     const QString unreadable =
         failure + "\nCannot open file " + path("lost.htm") + ": No such file or directory";
     const QByteArray picture(40000, 'p');
+    std::optional<support::SmallDisk> small;
     struct Case {
         const char* what;
         std::function<bool()> prepare;
@@ -317,8 +316,7 @@ TEST_F(Distribution, AFailedRunLeavesTheDiskAsItFoundItButForWhatTheUserSavedMea
          {"Unable to create directory: " + path("made/out") + ": Not a directory"}},
         {"a full disk",
          [&] {
-             QDir().mkdir(path("disk"));
-             if (::mount("tmpfs", qPrintable(path("disk")), "tmpfs", 0, "size=64k") != 0)
+             if (!small.emplace(path("disk"), 64).mounted())
                  return false;
              write("disk/Book.pub", "the author's");
              write("disk/a.htm", "<IMG SRC=\"big.gif\">");
@@ -356,12 +354,12 @@ TEST_F(Distribution, AFailedRunLeavesTheDiskAsItFoundItButForWhatTheUserSavedMea
         for (const QString& name : row.saved) {
             for (QString folder = platform::folderPart(name); !folder.isEmpty();
                  folder = platform::folderPart(folder.chopped(1)))
-                expected[folder.chopped(1)] = "folder";
-            expected[name] = "the user's";
+                expected[path(folder.chopped(1))] = "folder";
+            expected[path(name)] = "file: the user's";
         }
         EXPECT_EQ(disk(), expected);
 
-        ::umount2(qPrintable(path("disk")), MNT_DETACH);
+        small.reset();
         for (const char* name : {"TEMP", "made", "out", "disk"}) {
             QFile::remove(path(name));
             QDir(path(name)).removeRecursively();
@@ -377,12 +375,11 @@ TEST_F(Distribution, AFileTooLargeForTheSystemsLimitLeavesNothingBehind)
     write("a.htm", "");
     write(viewer, QByteArray(5000, 'v'));
     const auto before = disk();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{4096, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QStringList messages = runFrom("Book.pub", {"a.htm"}, "out", {});
-    setrlimit(RLIMIT_FSIZE, &limit);
+    QStringList messages;
+    {
+        const support::FileSizeLimit limit(4096);
+        messages = runFrom("Book.pub", {"a.htm"}, "out", {});
+    }
     EXPECT_THAT(messages,
                 ElementsAre("Cannot create file " + path("out/setup.exe") + ": File too large"));
     EXPECT_EQ(disk(), before);

@@ -27,6 +27,14 @@ TEST_F(PageScrambler, ReplacesAFileOnlyWithConsent)
     EXPECT_EQ(read("b.hte"), shared::HteCipher::scramble("<P>text"));
     EXPECT_EQ(desktop.takeMessages(), QStringList{"File exists. Overwrite?"});
 
+    // The author chose that name, and Enter agrees.
+    write("b.hte", "old");
+    desktop.willChoose("b");
+    desktop.enterWhenUnanswered = true;
+    saveEncryptedCopy(page);
+    EXPECT_EQ(read("b.hte"), shared::HteCipher::scramble("<P>text"));
+    EXPECT_EQ(desktop.takeMessages(), QStringList{"File exists. Overwrite?"});
+
     desktop.willChoose("B");
     EXPECT_THROW(saveEncryptedCopy(path("b.hte")), platform::FileError);
     EXPECT_EQ(desktop.takeMessages(), QStringList());

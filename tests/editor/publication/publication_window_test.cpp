@@ -162,6 +162,12 @@ TEST_F(PublicationWindow, AFileThatWasNotReadIsNotReplacedUnasked)
     choose(SavePublication);
     EXPECT_THAT(desktop.takeMessages(), ElementsAre(overwriteQuestion));
     EXPECT_EQ(read("late.pub"), "precious");
+
+    // Asked, Enter replaces it, as the author chose that file.
+    desktop.enterWhenUnanswered = true;
+    choose(SavePublication);
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(overwriteQuestion));
+    EXPECT_TRUE(read("late.pub").startsWith("[NAME]\r\nChanged\r\n"));
 }
 
 // Such as one with a byte-order mark before its first line, or with lone CRs for line ends.

@@ -2,7 +2,9 @@
 #include "engine/parse/tokenizer.h"
 #include "engine/view/page_view.h"
 #include "media/note_panel.h"
+#include "platform/file_names.h"
 #include "platform/text.h"
+#include "shared/links.h"
 #include "tests/editor/tags/tag_fixture.h"
 #include "tests/support/link_clicks.h"
 
@@ -31,14 +33,13 @@ Read readThroughEngine(const QByteArray& page, engine::HtmlSymbol tag, engine::H
     const std::string bytes = page.toStdString();
     engine::Tokenizer tokenizer(bytes);
     for (tokenizer.NextToken(); tokenizer.CurrentSymbol() != Eof; tokenizer.NextToken()) {
-        const std::string_view text = tokenizer.TokenText();
-        read.text += QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        read.text += platform::decodeText(tokenizer.TokenText());
         if (tokenizer.CurrentSymbol() != tag || !read.value.isNull())
             continue;
         read.value = "";
         for (const engine::TAttribute& attribute : tokenizer.attributes()) {
             if (attribute.Kind == kind)
-                read.value = QString::fromStdString(attribute.Text);
+                read.value = platform::decodeText(attribute.Text);
         }
     }
     read.text = read.text.trimmed();
@@ -146,7 +147,8 @@ TEST_F(QuotedValues, ANoteOfFewCharactersIsRefusedWhenItsReferencesAreTooLong)
     // 36 references of seven characters and ".POP" make 256.
     const QStringList messages = write(arrow.repeated(36));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("takes 256 characters in the page"))
+    EXPECT_TRUE(messages[0].startsWith("A page reads this text as 256 characters, but takes only "
+                                       "the first 255 of them."))
         << qPrintable(messages[0]);
     EXPECT_EQ(page(), "|");
     EXPECT_THAT(write(arrow.repeated(35) + "abcdef"), testing::IsEmpty());
@@ -198,19 +200,94 @@ TEST_F(QuotedValues, AnUnquotedNumberIsOneValueOrIsRefused)
     }
 }
 
-TEST_F(QuotedValues, ACommentThatWouldEndEarlyIsRefused)
+TEST_F(QuotedValues, EachDialogInputIsWrittenAndReadAsTheTableSays)
 {
-    for (const QString comment : {"old --> new", "a -- b", "arrow >", "-->"}) {
-        SCOPED_TRACE(qPrintable(comment));
-        setPage("{text}");
-        choose("Insert/Comment", {"EName=" + comment});
-        EXPECT_THAT(desktop.takeMessages(), testing::SizeIs(1));
-        EXPECT_EQ(page(), "{text}");
+    const QByteArray oldBody = "The old tag was not erased and it is over the actual tag.";
+    const QByteArray colors = " BGCOLOR=#FFFFFF TEXT=#000000 LINK=#000066>";
+    const QByteArray od = platform::encodeText(u"ód");
+    // The file dialog gives a path in lower case, to which the author adds the anchor.
+    const QString chosenPage = platform::lowerCasePath(write("my#dir/roses.htm", ""));
+    const QString sound = write("a=b.wav", "");
+    const QString noFileName = "A page cannot name the file ";
+    const QString twoDashes = "A comment cannot hold two dashes followed by \">\"";
+    const struct {
+        const char* item;
+        /// The page with "|" for the caret and "{" and "}" around the selection.
+        QString before;
+        Entries entries;
+        /// The page's bytes after OK; a refusal leaves those of `before`.
+        QByteArray written;
+        /// The tag whose attribute of that kind the engine reads, what it reads there, and what
+        /// the page shows.
+        engine::HtmlSymbol tag;
+        engine::HtmlSymbol kind;
+        Read read;
+        /// The one message shown, or what it begins with.
+        QString message{};
+        /// A file that the file dialog gives.
+        QString chosen{};
+    } inputs[] = {
+        // clang-format off
+        // Nothing after a "#" is a folder.
+        {"Insert/HTML Link", "|", {"EHREF=#part/2"}, R"(<A HREF="#part/2"></A>)", A, Href, {"#part/2", ""}},
+        {"Insert/HTML Link", "|", {"EHREF=c:\\pub\\chapter.htm#sec/2"}, R"(<A HREF="chapter.htm#sec/2"></A>)",
+         A, Href, {"chapter.htm#sec/2", ""}},
+        {"Insert/HTML Link", "|", {"EHREF=#Q&A: intro"}, R"(<A HREF="#Q&A: intro"></A>)", A, Href, {"#Q&A: intro", ""}},
+        {"Insert/HTML Link", "|", {"EHREF=calc.exe /x"}, R"(<A HREF="calc.exe /x"></A>)", A, Href, {"calc.exe /x", ""}},
+        {"Insert/HTML Link", "|", {"EHREF=sub/page.htm"}, R"(<A HREF="sub/page.htm"></A>)", A, Href, {"sub/page.htm", ""}},
+        {"Insert/HTML Link", "|", {"EHREF=" + path("pub/Roses.htm#a/b")}, R"(<A HREF="Roses.htm#a/b"></A>)", A, Href,
+         {"Roses.htm#a/b", ""}},
+        {"Insert/HTML Link", "|", {"Simage", "EHREF=" + chosenPage + "#sec/2"}, R"(<A HREF="roses.htm#sec/2"></A>)",
+         A, Href, {"roses.htm#sec/2", ""}, "", chosenPage},
+        {"Insert/Bookmark", "|", {"EName=part/2"}, R"(<A NAME="part/2"></A>)", A, Name, {"part/2", ""}},
+        // Only what would end the comment early is refused.
+        {"Insert/Comment", "a{<B>bold</B>}b", {}, "a<!-- <B>bold</B> -->b", B, unknown, {{}, "ab"}},
+        {"Insert/Comment", "a{x -- y}b", {}, "a<!-- x -- y -->b", B, unknown, {{}, "ab"}},
+        {"Insert/Comment", "a{x -- >}b", {}, "ax -- >b", B, unknown, {{}, "ax -- >b"}, twoDashes},
+        {"Insert/Comment", "a{old --> new}b", {}, "aold --> newb", B, unknown, {{}, "aold --> newb"}, twoDashes},
+        // A colour text that is none drops the command before its dialog.
+        {"Style/   Color...", "{#GGGGGG}", {}, "#GGGGGG", B, unknown, {{}, "#GGGGGG"},
+         "'G' is not a valid integer value\n#GGGGGG is no colour of six hexadecimal digits; nothing was changed."},
+        // A text keeps the references of characters that the code page lacks, as the page does;
+        // a file name cannot hold them, and no text the controls that would come back as others.
+        {"Insert/Picture", "|", {"EImage=a.gif", "EText=Łódź"}, R"(<IMG SRC="a.gif" ALT="&#321;)" + od + R"(&#378;">)",
+         Img, Alt, {"\x01ód\x01", ""}},
+        {"Insert/Picture", "|", {"EImage=c:\\pics\\Łódź.gif"}, "", Img, Src, {},
+         noFileName + "\"Łódź.gif\": Windows-1252 has no \"Ł\" or \"ź\", so the page would never find it."},
+        {"Insert/Pop up...", "|", {"Memo1=it\u0092s"}, "", A, Href, {},
+         "This text cannot hold a line end or another control character."},
+        {"Insert/Picture", "|", {"EImage=a.gif", "EText=" + QString(256, u'"')}, "", Img, Alt, {},
+         "A page reads this text as 256 characters, but takes only the first 255 of them."},
+        // The body dialog reads its values again and writes what it read.
+        {"&File/Document Setup/Image, Color && Sound...", "<BODY LEFTMARGIN=\"Ł1\">\n|", {},
+         "<BODY LEFTMARGIN=\"&#321;1\">\r\n<BODY LEFTMARGIN=\"&#321;1\"" + colors + "\r\n", Body, Background,
+         {"", ""}, oldBody},
+        {"&File/Document Setup/Image, Color && Sound...", "<BODY BACKGROUND=\"Łodz.gif\">\n|", {},
+         "<BODY BACKGROUND=\"&#321;odz.gif\">\r\n", Body, Background, {"\x01odz.gif", ""},
+         noFileName + "\"ŁODZ.GIF\""},
+        // A sound link skips what stands up to its first "=".
+        {"Insert/Sound Link", "|", {}, R"(<A HREF="=a=b.wav"></A>)", A, Href, {"=a=b.wav", ""}, "", sound},
+        // clang-format on
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(qPrintable(input.item + (" " + input.entries.join(u' '))));
+        setPage(input.before);
+        if (!input.chosen.isEmpty())
+            desktop.willChoose(input.chosen);
+        choose(input.item, input.entries);
+        EXPECT_EQ(memo().bytes(), input.written);
+        const Read read = readThroughEngine(memo().bytes(), input.tag, input.kind);
+        EXPECT_EQ(read.value, input.read.value);
+        EXPECT_EQ(read.value.isNull(), input.read.value.isNull()) << "whether the tag is there";
+        EXPECT_EQ(read.text, input.read.text);
+        const QStringList messages = desktop.takeMessages();
+        EXPECT_EQ(messages.size(), input.message.isEmpty() ? 0 : 1)
+            << qPrintable(messages.join('\n'));
+        if (!messages.isEmpty()) {
+            EXPECT_TRUE(messages[0].startsWith(input.message)) << qPrintable(messages[0]);
+        }
     }
-    setPage("{text}");
-    choose("Insert/Comment", {"EName=a - b > c -"});
-    EXPECT_EQ(page(), "<!-- a - b > c - -->|");
-    EXPECT_EQ(readThroughEngine(memo().bytes(), A, Href).text, "");
+    EXPECT_EQ(shared::linkedFile("=a=b.wav").file, "a=b.wav") << "the file that Copy files takes";
 }
 
 TEST_F(QuotedValues, ANoteShowsItsQuotesAndABookmarkIsFound)

@@ -1,3 +1,4 @@
+#include "editor/shell/title_page.h"
 #include "editor/tags/markup/value_lists.h"
 #include "tests/editor/tags/tag_fixture.h"
 
@@ -16,8 +17,10 @@ using testing::ElementsAre;
 using testing::SizeIs;
 using TagDialogs = TagFixture;
 
-TEST_F(TagDialogs, AMissingValueKeepsTheDialogOpenWithTheFocusOnIt)
+TEST_F(TagDialogs, AMissingOrUnfitValueKeepsTheDialogOpenWithTheFocusOnIt)
 {
+    const QString omega = "A page cannot name the file \"";
+    const QString lacksOmega = "\": Windows-1252 has no \"Ω\", so the page would never find it.";
     const struct {
         QString item;
         Entries entries;
@@ -34,6 +37,12 @@ TEST_F(TagDialogs, AMissingValueKeepsTheDialogOpenWithTheFocusOnIt)
         {"Form/Text area", {}, "You must enter a name", "EN"},
         {"Form/Text area", {"EN=n"}, "You must enter a value", "Erows"},
         {"Form/Text area", {"EN=n", "Erows=4"}, "You must enter a value", "Ecols"},
+        {"Insert/Picture", {"EImage=c:\\Ω.gif", "EText=x"}, omega + "Ω.gif" + lacksOmega, "EImage"},
+        {"Insert/HTML Link", {"EHREF=Ω/a.htm#Ω"}, omega + "Ω/a.htm" + lacksOmega, "EHREF"},
+        {"&File/Document Setup/Image, Color && Sound...",
+         {"EBGS=c:\\Ω.wav", "loop"},
+         omega + "Ω.wav" + lacksOmega,
+         "EBGS"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(qPrintable(test.item));
@@ -45,13 +54,6 @@ TEST_F(TagDialogs, AMissingValueKeepsTheDialogOpenWithTheFocusOnIt)
         });
         EXPECT_THAT(desktop.takeMessages(), ElementsAre(test.message));
     }
-    EXPECT_EQ(page(), "|");
-}
-
-TEST_F(TagDialogs, AFileNameThatNoPageCanHoldIsRefused)
-{
-    choose("Insert/Picture", {"EImage=Ω.gif"});
-    EXPECT_THAT(desktop.takeMessages(), SizeIs(1));
     EXPECT_EQ(page(), "|");
 }
 
@@ -171,10 +173,40 @@ TEST_F(TagDialogs, ANoteIsOneLineOfAtMost250Characters)
     EXPECT_EQ(page(), "<A HREF=\"ab" + QString(248, u'x') + ".POP\">|</A>");
 }
 
-TEST_F(TagDialogs, TheAboutBoxClosesWithEnter)
+TEST_F(TagDialogs, AltWithALetterTypesNothingAndLeadsToTheFieldOfItsLabel)
+{
+    const auto typeInto = [](QWidget* field, const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(field, *key, Qt::AltModifier);
+        QTest::keyClicks(field, "x");
+    };
+    inDialogOf("Insert/Pop up...", [&](QDialog& dialog) {
+        typeInto(dialog.focusWidget(), "ethvp");
+        QTest::keyPress(dialog.focusWidget(), Qt::Key_Return);
+    });
+    inDialogOf("Insert/Picture", [&](QDialog& dialog) {
+        typeInto(dialog.focusWidget(), "eh");
+        QTest::keyClick(dialog.focusWidget(), 't', Qt::AltModifier);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "EText");
+        typeInto(dialog.focusWidget(), "e");
+        QTest::keyPress(dialog.focusWidget(), Qt::Key_Return);
+    });
+    inDialogOf("&File/Document Setup/BaseFont Size...", [&](QDialog& dialog) {
+        auto& size = control<QSpinBox>(dialog, "Fuente");
+        size.selectAll();
+        QTest::keyClicks(&size, "4");
+        QTest::keyClick(&size, '6', Qt::AltModifier);
+        QTest::keyPress(&size, Qt::Key_Return);
+    });
+    // The note leaves the caret inside its link.
+    EXPECT_EQ(page(), "<A HREF=\"x.POP\"><IMG SRC=\"x\" ALT=\"x\"><BASEFONT SIZE=4>|</A>");
+}
+
+TEST_F(TagDialogs, TheAboutBoxIsNamedAndClosesWithEnter)
 {
     withDialog([&] { run(Command::About); },
                [](QDialog& dialog) {
+                   EXPECT_EQ(dialog.windowTitle(), programTitle);
                    QTest::keyPress(dialog.focusWidget(), Qt::Key_Return);
                    EXPECT_EQ(dialog.result(), QDialog::Accepted);
                });

@@ -37,7 +37,6 @@ const MenuCase menuCases[] = {
      {"LSize=7", "LstFamilies=Arial", "Maroon"}},
     {"Style/   Color...", "{w}", "<FONT COLOR=#FF0000>w</FONT>|", "Colors", {"TG=0", "TB=0"}},
     {"Style/   Color...", "a{#10ab30}b", "a{#10AB01}b", "Colors", {"TB=1"}},
-    {"Style/   Color...", "{#orange}", "{#000000}", "Colors"},
     {"Style/Headers/H2    Ctrl+2", "{w}", "<H2 ALIGN=RIGHT>w</H2>|", "Header", {"_left", "_right"}},
     {"Style/List/Unordered", "|", "<UL>\n|\n</UL>"},
     {"Style/List/Definition", "a{b\nc}d", "a|<DL>\nb\nc\n</DL>d"},

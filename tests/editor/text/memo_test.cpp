@@ -51,6 +51,13 @@ TEST(Memo, InsertsWholeLines)
     memo.insertLine(0, u"a");
     EXPECT_EQ(memo.text(), "a\r\nb\r\nc\r\nd\r\n");
     EXPECT_EQ(memo.selectionStart(), memo.lineStart(1));
+
+    // A lone CR is no line end of the memo, so its lines count as its line starts do.
+    memo.setText(u"a\rb\r\n</HEAD>\r\n");
+    EXPECT_EQ(memo.lines(), (QStringList{"a\rb", "</HEAD>"}));
+    EXPECT_EQ(memo.lineStart(1), 5);
+    memo.setText(u"");
+    EXPECT_EQ(memo.lines(), QStringList());
 }
 
 TEST(Memo, TurnsForeignCharactersIntoReferencesHoweverTheyArrive)

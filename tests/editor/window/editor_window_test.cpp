@@ -295,36 +295,81 @@ TEST_F(EditorWindow, TwoWindowsOnOneFileNeitherLosesItsText)
     Tedicion& second = *main->ActiveEditor();
     ASSERT_NE(&first, &second);
     const QString changed =
-        path("a.htm") + " has changed on disk since this window read or saved it.";
+        path("a.htm") + " has changed on disk since this window read or saved it.\nOverwrite it?";
 
     first.Memo1().insertAt(0, u"A-");
     EXPECT_TRUE(first.Grabar1Click());
     second.Memo1().insertAt(0, u"B-");
     desktop.answers = {Answer::Yes, Answer::Cancel};
     EXPECT_FALSE(second.close()) << "Save the changes, but not over the other window's";
-    EXPECT_EQ(desktop.takeMessages().value(1), changed + "\nOverwrite it?");
+    EXPECT_EQ(desktop.takeMessages().value(1), changed);
     EXPECT_EQ(read("a.htm"), "A-base");
     desktop.answers = {Answer::Yes};
     EXPECT_TRUE(second.Grabar1Click());
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre(changed + "\nOverwrite it?"));
+    EXPECT_THAT(desktop.takeMessages(), ElementsAre(changed));
     EXPECT_EQ(read("a.htm"), "B-base");
+}
 
-    // The first window's text is saved, but in no file any more.
-    const QString question =
-        changed + "\nIt no longer holds the text of this window. Save this text over it?";
-    desktop.answers = {Answer::Cancel};
-    EXPECT_FALSE(first.close());
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre(question));
-    desktop.answers = {Answer::Yes};
-    EXPECT_TRUE(first.close());
-    EXPECT_EQ(read("a.htm"), "A-base");
-    EXPECT_THAT(desktop.takeMessages(), ElementsAre(question));
+TEST_F(EditorWindow, ClosingAWindowWithoutChangesNeverWritesOverTheNewerFile)
+{
+    const struct {
+        const char* meanwhile;
+        /// Done to the window on a.htm after it read "base".
+        std::function<void(Tedicion&)> change;
+        QByteArray onDisk;
+    } cases[] = {
+        {"another program wrote the file", [&](Tedicion&) { write("a.htm", "theirs"); }, "theirs"},
+        {"a second window saved its text",
+         [&](Tedicion&) {
+             main->OpenHTM(path("a.htm"));
+             type("B-");
+             run(Save);
+             main->ActiveEditor()->closeUnasked();
+         },
+         "B-base"},
+        {"the window saved, then another program wrote",
+         [&](Tedicion& window) {
+             window.Memo1().insertAt(0, u"A-");
+             EXPECT_TRUE(window.Grabar1Click());
+             write("a.htm", "theirs");
+         },
+         "theirs"},
+        {"the file was removed", [&](Tedicion&) { QFile::remove(path("a.htm")); }, ""},
+    };
+    desktop.enterWhenUnanswered = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        Tedicion& window = openPage("a.htm", "base");
+        c.change(window);
+        EXPECT_TRUE(window.close());
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+        EXPECT_EQ(QFile::exists(path("a.htm")) ? read("a.htm") : "", c.onDisk);
+    }
+}
 
-    write("a.htm", "B-base");
-    desktop.answers = {Answer::No};
-    EXPECT_TRUE(second.close()) << "the file holds its text";
-    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
-    EXPECT_EQ(read("a.htm"), "B-base");
+TEST_F(EditorWindow, EnterOnEveryQuestionOfAChangedWindowWritesOverNoNewerFile)
+{
+    desktop.enterWhenUnanswered = true;
+    Tedicion& window = openPage("a.htm", "base");
+    type("mine ");
+    write("a.htm", "theirs");
+    EXPECT_FALSE(window.close());
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Save the changes to a.htm?",
+                            path("a.htm") + " has changed on disk since this window read or "
+                                            "saved it.\nOverwrite it?"));
+    EXPECT_EQ(read("a.htm"), "theirs");
+
+    // A new page's name may be that of a file that is there.
+    run(New);
+    type("new ");
+    const QString name = main->ActiveEditor()->objectName();
+    write(name + ".htm", "other");
+    desktop.willChoose(name + ".htm");
+    EXPECT_FALSE(main->ActiveEditor()->close());
+    EXPECT_THAT(desktop.takeMessages(),
+                ElementsAre("Save the changes to " + name + "?", "File exists. Overwrite?"));
+    EXPECT_EQ(read(name + ".htm"), "other");
 }
 
 } // namespace

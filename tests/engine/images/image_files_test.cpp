@@ -3,6 +3,8 @@
 #include "engine/images/placeholders.h"
 #include "engine/images/screen_colors.h"
 #include "platform/file_names.h"
+#include "platform/pictures.h"
+#include "tests/support/memory_peak.h"
 #include "tests/support/pictures.h"
 #include "tests/support/sandbox.h"
 
@@ -126,62 +128,12 @@ QByteArray le16(int value)
     return bytes;
 }
 
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes += char(value >> shift & 0xFF);
-    return bytes;
-}
-
 /// A GIF of one black pixel in a frame of `frame` on a logical screen of `screen`.
 QByteArray tinyGif(QSize screen, QSize frame)
 {
     return "GIF89a" + le16(screen.width()) + le16(screen.height()) +
            QByteArray::fromHex("800000000000ffffff2c00000000") + le16(frame.width()) +
            le16(frame.height()) + QByteArray::fromHex("000202440100") + ';';
-}
-
-/// A grey JPEG with one coded block; the end marker ends its data, and the decoder makes up the
-/// other blocks.
-QByteArray tinyJpeg(QSize size)
-{
-    const QByteArray sides = QByteArray::fromHex(
-        QByteArray::number(size.height(), 16)
-            .rightJustified(4, '0')
-            .append(QByteArray::number(size.width(), 16).rightJustified(4, '0')));
-    return QByteArray::fromHex("ffd8ffdb004300") + QByteArray(64, 1) +
-           QByteArray::fromHex("ffc0000b08") + sides + QByteArray::fromHex("01011100") +
-           QByteArray::fromHex("ffda0008010100003f002bffd9");
-}
-
-quint32 crc32(QByteArrayView bytes)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    return be32(data.size()) + type + data + be32(crc32(type + data));
-}
-
-/// A white PNG of one bit a pixel.
-QByteArray tinyPng(QSize size)
-{
-    const qsizetype rowBytes = 1 + (size.width() + 7) / 8;
-    const QByteArray rows(rowBytes * size.height(), '\0');
-    // Without the length that Qt puts before the zlib stream.
-    const QByteArray packed = qCompress(rows, 9).sliced(4);
-    return QByteArray::fromHex("89504e470d0a1a0a") +
-           pngChunk("IHDR",
-                    be32(size.width()) + be32(size.height()) + QByteArray::fromHex("0100000000")) +
-           pngChunk("IDAT", packed) + pngChunk("IEND", {});
 }
 
 /// A BMP of 8 bits a pixel, run-length coded, whose data is only the mark of its end.
@@ -194,8 +146,15 @@ QByteArray tinyRleBmp(QSize size)
            le32(0) + le32(0) + le32(1) + le32(0) + le32(0) + QByteArray::fromHex("0001");
 }
 
-TEST_F(ImageFiles, ASmallFileThatClaimsAHugePictureKeepsBothBounds)
+TEST_F(ImageFiles, ASmallFileThatClaimsAHugePictureKeepsTheBoundsAndTheBudget)
 {
+    using support::jpegFile;
+    using support::pngFile;
+    constexpr bool progressive = true;
+    constexpr int gray = 0;
+    constexpr int rgb = 2;
+    constexpr int palette = 3;
+    constexpr int rgba = 6;
     const std::tuple<QString, QByteArray, QSize> cases[] = {
         // The handler reports the frame, the decoder makes the logical screen.
         {"tall.gif", tinyGif({8, 65'535}, {1, 1}), {0, 0}},
@@ -204,18 +163,38 @@ TEST_F(ImageFiles, ASmallFileThatClaimsAHugePictureKeepsBothBounds)
         // Frames are cut to the logical screen.
         {"frame.gif", tinyGif({3, 2}, {65'535, 400}), {3, 2}},
         // An eighth of the claim still has too many pixels.
-        {"photo.jpg", tinyJpeg({33'000, 64'776}), {4'037, 7'925}},
-        {"slim.jpg", tinyJpeg({65'000, 8}), {32'500, 4}},
-        {"wide.png", tinyPng({40'000, 1}), {32'500, 1}},
+        {"photo.jpg", jpegFile({33'000, 64'776}), {4'037, 7'925}},
+        {"slim.jpg", jpegFile({65'000, 8}), {32'500, 4}},
+        {"colour.jpg", jpegFile({16'000, 16'000}, 3), {4'000, 4'000}},
+        // Several scans keep the coefficients of every block: 4.3 GB, 1.5 GB and 12.8 GB.
+        {"progressive.jpg", jpegFile({33'000, 64'776}, 1, progressive), {0, 0}},
+        {"progressive colour.jpg", jpegFile({16'000, 16'000}, 3, progressive), {0, 0}},
+        {"large colour.jpg", jpegFile({33'000, 64'776}, 3, progressive), {0, 0}},
+        // 63 MB; each scan passes over every block.
+        {"scans.jpg", jpegFile({5'600, 5'600}, 1, progressive, 100), {5'600, 5'600}},
+        {"more scans.jpg", jpegFile({5'600, 5'600}, 1, progressive, 101), {0, 0}},
+        {"wide.png", pngFile({40'000, 1}), {32'500, 1}},
+        {"gray.png", pngFile({6'000, 6'000}, 8, gray), {5'656, 5'656}},
+        {"palette.png", pngFile({6'000, 6'000}, 8, palette), {5'656, 5'656}},
+        {"bits.png", pngFile({8'000, 8'000}), {5'656, 5'656}},
+        {"more bits.png", pngFile({20'000, 20'000}), {5'656, 5'656}},
+        // 134 MB, which Qt's own limit refuses.
+        {"deep.png", pngFile({4'100, 4'100}, 16, rgb), {4'100, 4'100}},
+        // 288 MB, which the decoder would take before it finds that rows are missing.
+        {"deep glass.png", pngFile({6'000, 6'000}, 16, rgba, 1), {0, 0}},
         {"wide.bmp", tinyRleBmp({40'000, 2}), {0, 0}},
     };
+    // Each decoder thread may reserve more address space than it uses.
+    const support::AddressSpaceLimit limit(16 * platform::decodingBudget);
     for (const auto& [name, bytes, size] : cases) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_LE(bytes.size(), 100);
-        const QSize shown = load(name, bytes).shown().size();
+        ASSERT_LE(bytes.size(), 100'000);
+        const QString file = write(name, bytes);
+        const support::MemoryPeak peak;
+        const QSize shown =
+            LoadImageFile(file, Transparency::Opaque, EnginebaseInit(24)).Image.size();
+        EXPECT_LE(peak.bytes(), platform::decodingBudget);
         EXPECT_EQ(shown, size);
-        EXPECT_LE(std::max(shown.width(), shown.height()), 32'500);
-        EXPECT_LE(qint64(shown.width()) * shown.height(), 32'000'000);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shared/formats/publication_file.h"
+#include "shared/formats/storable_lines.h"
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -76,6 +77,37 @@ TEST(PublicationFile, TheReadersDifferInWhatTheyTakeForAPage)
         EXPECT_EQ(readPublicationForViewer(lines(file)), viewer) << file.toStdString();
     }
     EXPECT_EQ(readPublicationForViewer({}), Publication());
+}
+
+TEST(PublicationFile, WritingWhatWasReadGivesBackEveryNameAndSetting)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray own =
+        platform::encodeText(platform::joinLines(creaSet({{{Name, "Año"}}, {"ch:1.htm"}})));
+    const struct {
+        QByteArray file;
+        Publication read;
+    } cases[] = {
+        {mark + "[name]\rNiño\r[pages]\r/a:b\rNiño.htm\r", {{{Name, "Niño"}}, {"a:b", "Niño.htm"}}},
+        {"[NAME]\nA\xF1o\n[PAGES]\nc:\\ch:1.htm\n\nd:x.htm",
+         {{{Name, "Año"}}, {"ch:1.htm", "", "d:x.htm"}}},
+        // Bytes that are no UTF-8 after the mark.
+        {mark + "[PAGES]\r\n\xF1.htm\r\n", {{}, {"ñ.htm"}}},
+        {own, readPublicationForEditor(creaSet({{{Name, "Año"}}, {"ch:1.htm"}}))},
+        {mark + own, readPublicationForEditor(creaSet({{{Name, "Año"}}, {"ch:1.htm"}}))},
+    };
+    for (const auto& [file, read] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        const Publication first = readPublicationForEditor(readListLines(file));
+        EXPECT_EQ(first.values, read.values);
+        EXPECT_EQ(first.pages, read.pages);
+        const QByteArray written = platform::encodeText(platform::joinLines(creaSet(first)));
+        const Publication again = readPublicationForEditor(readListLines(written));
+        EXPECT_EQ(again.pages, first.pages);
+        for (const auto& [key, value] : first.values.asKeyValueRange())
+            EXPECT_EQ(again.values[key], value);
+        EXPECT_EQ(readPublicationForViewer(readListLines(written)).pages, first.pages);
+    }
 }
 
 using PublicationFileCut = support::Sandbox;

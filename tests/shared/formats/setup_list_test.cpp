@@ -78,6 +78,10 @@ TEST(SetupList, AListFromAnotherToolReadsAsItsOwn)
     for (const QByteArray& file : {"\xEF\xBB\xBF" + own, QByteArray(own).replace("\r\n", "\r"),
                                    QByteArray(own).replace("\r\n", "\n")})
         EXPECT_EQ(readSetupList(file, Reduced), expected) << file.toStdString();
+    // After the mark the names are UTF-8.
+    EXPECT_EQ(
+        readSetupList("\xEF\xBB\xBFNi\xC3\xB1o.hte\r\n" + own, Reduced).SetupLines.front().name,
+        "Niño.hte");
     // A mark anywhere else is part of a name.
     EXPECT_EQ(readSetupList("\xEF\xBB\xBF" + own.sliced(1), Reduced).SetupLines.front().name,
               "lib31ht.dll");
