@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -58,17 +57,21 @@ Tinstala::Tinstala(Variant variant, QWidget* owner)
     connect(Panel1->Instala, &QPushButton::clicked, this,
             platform::guarded([this] { InstalaClick(); }));
     connect(Panel1->ButCerrar, &QPushButton::clicked, this, &Tinstala::cerrar);
-    const QPointer<Tinstala> form(this);
-    platform::onTermination([form] {
-        if (form)
-            form->interrupted();
-    });
+    s_interruptible = this;
+    platform::onTermination([this] { interrupted(); });
     // Without its display the program is ended at once; the run is undone on the way out.
-    platform::onAbruptExit([form] {
-        if (form)
-            form->m_job.reset();
-    });
+    platform::onAbruptExit([this] { m_job.reset(); });
     FormCreate();
+}
+
+Tinstala::~Tinstala()
+{
+    // Once no form is left, those end the program as they would without one.
+    if (s_interruptible == this) {
+        s_interruptible = nullptr;
+        platform::onTermination({});
+        platform::onAbruptExit({});
+    }
 }
 
 void Tinstala::FormCreate()

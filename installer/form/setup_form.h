@@ -17,6 +17,7 @@ class SetupPanel;
 class Tinstala : public QDialog {
 public:
     explicit Tinstala(Variant variant, QWidget* owner = nullptr);
+    ~Tinstala() override;
 
     /// The list is missing or bad. The user has been told, and the form must not be shown.
     bool SetupIniMissing() const { return !m_list; }
@@ -55,6 +56,8 @@ private:
     bool m_running = false;
     bool CancelPending = false;
     bool m_interrupted = false;
+    /// The form that a signal to end the program or a lost display reaches.
+    static inline Tinstala* s_interruptible = nullptr;
 
     SetupPanel* Panel1;
     QWidget* GradientFill1 = nullptr;
