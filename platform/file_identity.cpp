@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -21,6 +22,11 @@ bool FileIdentity::isLink() const
     return S_ISLNK(mode);
 }
 
+bool FileIdentity::isOwn() const
+{
+    return owner == ::geteuid();
+}
+
 std::optional<FileIdentity> identityOf(const QString& path)
 {
     struct stat status {};
@@ -31,7 +37,8 @@ std::optional<FileIdentity> identityOf(const QString& path)
                         .inode = status.st_ino,
                         .size = status.st_size,
                         .changed = status.st_ctim.tv_sec * nanoseconds + status.st_ctim.tv_nsec,
-                        .mode = status.st_mode};
+                        .mode = status.st_mode,
+                        .owner = status.st_uid};
 }
 
 } // namespace platform

@@ -17,10 +17,13 @@ struct FileIdentity {
     qint64 changed = 0;
     /// The kind and the permissions, as `stat` gives them.
     quint32 mode = 0;
+    quint32 owner = 0;
 
     bool isFile() const;
     bool isFolder() const;
     bool isLink() const;
+    /// Owned by the user whom this program runs for.
+    bool isOwn() const;
     /// The same entry, whatever has been done to it.
     bool sameEntry(const FileIdentity& other) const
     {

@@ -1,9 +1,11 @@
 #include "platform/install/installation_record.h"
 
 #include "platform/errors.h"
+#include "platform/file_identity.h"
 #include "platform/files.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -72,6 +74,10 @@ QString InstallationRecord::fileIn(const QString& folder)
 
 std::optional<InstallationRecord> InstallationRecord::read(const QString& folder)
 {
+    // What it names is changed as its run would: only a record of this user's own is followed.
+    const auto entry = identityOf(fileIn(folder));
+    if (!entry || !entry->isFile() || !entry->isOwn())
+        return std::nullopt;
     QFile file(fileIn(folder));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -90,7 +96,10 @@ std::optional<InstallationRecord> InstallationRecord::read(const QString& folder
     for (const QByteArray& text : std::as_const(lines)) {
         const auto [word, value] = split(text);
         if (word == "run") {
+            static const QRegularExpression runName("^[0-9a-f]{8}$");
             record.run = QString::fromLatin1(value);
+            if (!runName.match(record.run).hasMatch())
+                return std::nullopt;
         } else if (word == "program") {
             const auto [process, program] = split(value);
             record.process = process.toLongLong();

@@ -118,10 +118,17 @@ QString writtenPath(const QString& path)
     return entry.isSymLink() ? entry.canonicalFilePath() : path;
 }
 
+/// Whether `path` is a hidden folder that a run of this user's made, and not a link.
+bool isOwnFolder(const QString& path)
+{
+    const auto entry = identityOf(path);
+    return entry && entry->isFolder() && entry->isOwn();
+}
+
 /// Empties a hidden folder of staged files, which only its run writes into, and removes it.
 void removeStaging(const QString& folder, QStringList& problems)
 {
-    if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink())
+    if (!isOwnFolder(folder))
         return;
     const QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -137,6 +144,9 @@ void removeStaging(const QString& folder, QStringList& problems)
 void putBack(const InstallationRecord& record, qsizetype index, QStringList& problems)
 {
     const InstallationRecord::File& file = record.files[index];
+    // Its run staged every file there, and removes that folder only once all are put back.
+    if (!isOwnFolder(stagingIn(folderPart(file.target), record.run)))
+        return;
     const QString earlier = earlierFile(record, index);
     const auto now = identityOf(file.target);
     const auto kept = identityOf(earlier);
@@ -197,6 +207,9 @@ QStringList rollBack(const QString& folder, InstallationRecord& record, RecordWr
     }
     for (auto index = qsizetype(record.files.size()) - 1; index >= 0; --index)
         putBack(record, index, problems);
+    // The hidden folders stay with what could not be put back, for the next run to try again.
+    if (!problems.isEmpty())
+        return problems;
     for (const QString& hidden : std::as_const(record.folders)) {
         removeStaging(stagingIn(hidden, record.run), problems);
         removeFolderIfEmpty(earlierIn(hidden, record.run));
@@ -210,7 +223,8 @@ QStringList finish(const QString& folder, const InstallationRecord& record, Reco
     QString firstCause;
     for (qsizetype index = 0; index < qsizetype(record.files.size()); ++index) {
         const QString earlier = earlierFile(record, index);
-        if (identityOf(earlier) && !removeEntry(earlier) && firstCause.isEmpty())
+        if (isOwnFolder(folderPart(earlier)) && identityOf(earlier) && !removeEntry(earlier) &&
+            firstCause.isEmpty())
             firstCause = cause();
     }
     QStringList left;

@@ -194,3 +194,43 @@ TEST_F(StagedFilesTest, AReplacedFileKeepsItsPermissionsAndALinkLeadsToTheNewFil
     EXPECT_EQ(read("elsewhere/c"), "newer c");
     EXPECT_EQ(listFolder(path("elsewhere")), QStringList{"c"});
 }
+
+TEST_F(StagedFilesTest, ARecordTouchesOnlyWhatARunOfThisUserMade)
+{
+    write("victim", "the user's");
+    const auto record = [&](const QByteArray& run) {
+        return "Scribant installation record 1\nrun " + run + "\nprogram 1 x\nfolder " +
+               QFile::encodeName(path()) + "/\nfile - " + QFile::encodeName(path("victim")) +
+               "\ninstalling\nundoing\n";
+    };
+    const QString recordFile = path("install/.scribant-installing");
+    const QString hidden = path(".scribant-install-0000abcd");
+    const struct {
+        const char* record;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"without the run's hidden folder beside the file",
+         [&] { write(recordFile, record("0000abcd")); }},
+        {"whose hidden folder is another user's",
+         [&] {
+             write(recordFile, record("0000abcd"));
+             QDir().mkdir(hidden);
+             EXPECT_EQ(::chown(qPrintable(hidden), 65534, 65534), 0);
+         }},
+        {"of another user",
+         [&] {
+             write(recordFile, record("0000abcd"));
+             QDir().mkdir(hidden);
+             EXPECT_EQ(::chown(qPrintable(recordFile), 65534, 65534), 0);
+         }},
+        {"whose run leads out of its folder", [&] { write(recordFile, record("../..")); }},
+    };
+    for (const auto& [what, prepare] : cases) {
+        SCOPED_TRACE(what);
+        prepare();
+        EXPECT_EQ(StagedFiles::recover(path("install")), QStringList());
+        EXPECT_EQ(read("victim"), "the user's");
+        QFile::remove(recordFile);
+        QDir().rmdir(hidden);
+    }
+}
