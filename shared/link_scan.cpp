@@ -253,8 +253,6 @@ private:
 
     void takeFileOrControl(Content& content, Role role)
     {
-        if (role == Role::picture && content.surelyEmpty)
-            content.openPictures.push_back(m_files.size());
         if (role == Role::select) {
             // Up to its end every tag is an option or passed over.
             m_reader.skipRestOfTag();
@@ -263,7 +261,11 @@ private:
             m_reader.skipRestOfTag();
             m_reader.skipTextArea();
         } else {
+            const std::size_t next = m_files.size();
             takeFile(role);
+            // A picture without a source names no file.
+            if (role == Role::picture && content.surelyEmpty && m_files.size() > next)
+                content.openPictures.push_back(next);
         }
     }
 

@@ -30,6 +30,8 @@ TEST_F(LinkScan, TakesTheAttributeThatNamesTheFile)
         {R"(<IMG SRC="open.gif><A HREF="b.htm">)", "open.gif|b.htm"},
         {R"(<BODY BACKGROUND="#1.2"><IMG SRC="map"><A HREF="map">)", "#1.2?|map?|map"},
         {"<IMG SRC=\"a\xF1o.gif\"><IMG SRC=", "año.gif"},
+        // A picture that names no file, and then a BODY that throws away the pictures before it.
+        {R"(<IMG><IMG ALT=">" SRC="no.gif"><BODY BACKGROUND="bg.gif">)", "bg.gif"},
     };
     for (const auto& [page, files] : cases)
         EXPECT_EQ(scan(page), files) << page.toStdString();
