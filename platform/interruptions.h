@@ -6,7 +6,7 @@
 namespace platform {
 
 /// Calls `handler` in the event loop when the program is told to end: SIGTERM (as at shutting
-/// down), SIGHUP (the terminal or the session went) or SIGINT. An empty handler lets those
+/// down), SIGHUP (the terminal went, or the user logged out) or SIGINT. An empty handler lets those
 /// signals end the program again.
 void onTermination(std::function<void()> handler);
 

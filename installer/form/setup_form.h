@@ -41,7 +41,7 @@ private:
     void Timer1Timer();
     /// Exit, or during a run the request to cancel it.
     void cerrar();
-    /// The program is told to end, or the session ends: a run under way is cancelled and the
+    /// The program is told to end, or the user logs out: a run under way is cancelled and the
     /// form closes, without a word.
     void interrupted();
 
