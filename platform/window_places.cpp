@@ -121,7 +121,9 @@ void announceAsToolbar(QWidget& dialog)
 
 bool canGrow(const QWidget& dialog)
 {
-    return dialog.minimumSize() != dialog.maximumSize();
+    // A message box fixes its size only in its own show event, after this filter has seen it.
+    return !qobject_cast<const QMessageBox*>(&dialog) &&
+           dialog.minimumSize() != dialog.maximumSize();
 }
 
 void keepWorkingButtons(QWidget& dialog)
