@@ -99,6 +99,17 @@ std::optional<char32_t> writtenCharacter(const QRegularExpressionMatch& referenc
     return lacking ? std::optional<char32_t>(code) : std::nullopt;
 }
 
+/// Whether `text[at]`, an "&", begins what the dialogs read back as a character that the editor
+/// writes as its reference: typed as such, its "&" must be written as a reference too.
+bool readsBackAsCharacter(QStringView text, qsizetype at)
+{
+    static const QRegularExpression reference("&#([1-9][0-9]*);");
+    const QRegularExpressionMatch match =
+        reference.match(text.toString(), at, QRegularExpression::NormalMatch,
+                        QRegularExpression::AnchorAtOffsetMatchOption);
+    return match.hasMatch() && writtenCharacter(match);
+}
+
 QString framedAttribute(const char* name, const char* before, const QString& value,
                         const char* after)
 {
@@ -127,7 +138,8 @@ QString quotedValue(QStringView value)
     for (qsizetype i = 0; i < value.size(); ++i) {
         const auto* escape = std::ranges::find(escapes, value[i], &Escape::character);
         const bool needed =
-            escape != std::end(escapes) && (value[i] != u'&' || isReferenceAt(value, i));
+            escape != std::end(escapes) &&
+            (value[i] != u'&' || isReferenceAt(value, i) || readsBackAsCharacter(value, i));
         written += needed ? QString(escape->reference) : QString(value[i]);
     }
     return written;

@@ -1,4 +1,5 @@
 #include "editor/preview/preview_commands.h"
+#include "editor/tags/markup/attributes.h"
 #include "engine/parse/tokenizer.h"
 #include "engine/view/page_view.h"
 #include "media/note_panel.h"
@@ -96,6 +97,8 @@ TEST_F(QuotedValues, WhatADialogWritesComesBackFromTheEngineAsTypedOrIsRefused)
         {"a<b>c"},
         {"<!-- gone? -->"},
         {"R&D &amp; &#65; &nosuch; &copy"},
+        // Typed so, it would read back as the character that the editor writes that way.
+        {"flat &#9837;"},
         {"it's \"all\""},
         {"&"},
         {"a\tb"},
@@ -134,6 +137,14 @@ TEST_F(QuotedValues, WhatADialogWritesComesBackFromTheEngineAsTypedOrIsRefused)
             EXPECT_THAT(desktop.takeMessages(), testing::IsEmpty());
         }
     }
+}
+
+TEST_F(QuotedValues, WhatADialogWritesItReadsBackAsTyped)
+{
+    // A reference above 255 in the page is a character that the editor wrote so; one typed as
+    // text must not come back as that character.
+    for (const QString value : {"flat &#9837;", "&#256;&#65;", "R&D &amp; &#65; &nosuch; &copy"})
+        EXPECT_EQ(readQuotedValue(quotedValue(value)), value) << qPrintable(value);
 }
 
 TEST_F(QuotedValues, ANoteOfFewCharactersIsRefusedWhenItsReferencesAreTooLong)
