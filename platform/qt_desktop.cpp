@@ -14,6 +14,9 @@
 #include <QScopeGuard>
 #include <QTreeView>
 
+#include <algorithm>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -64,19 +67,30 @@ QMessageBox::StandardButtons standardButtons(Buttons buttons)
     return QMessageBox::Ok;
 }
 
+using AnswerButton = std::pair<Answer, QMessageBox::StandardButton>;
+
+/// Each answer and the button that gives it.
+constexpr AnswerButton answerButtons[] = {
+    {Answer::Ok, QMessageBox::Ok},
+    {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},
+    {Answer::Cancel, QMessageBox::Cancel},
+};
+
 QMessageBox::StandardButton defaultButton(const QMessageBox& box, std::optional<Answer> answer)
 {
-    switch (answer.value_or(Answer::Yes)) {
-    case Answer::Cancel:
-        return QMessageBox::Cancel;
-    case Answer::No:
-        return QMessageBox::No;
-    case Answer::Ok:
-        return QMessageBox::Ok;
-    case Answer::Yes:
-        break;
-    }
+    if (answer && *answer != Answer::Yes)
+        return std::ranges::find(answerButtons, *answer, &AnswerButton::first)->second;
     return box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+}
+
+/// A box closed by its close button or Escape answers Cancel.
+Answer answerOf(int button)
+{
+    const auto* found = std::ranges::find(answerButtons, button, [](const AnswerButton& pair) {
+        return static_cast<int>(pair.second);
+    });
+    return found == std::end(answerButtons) ? Answer::Cancel : found->first;
 }
 
 /// "Pages|*.htm;*.html" becomes "Pages (*.htm *.html)". Qt's dialog ignores the case of names.
@@ -134,16 +148,7 @@ Answer QtDesktop::messageBox(const Message& message)
                     standardButtons(message.buttons), dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton(box, message.enterAnswer));
-    switch (execute(box)) {
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        return Answer::Cancel;
-    }
+    return answerOf(execute(box));
 }
 
 std::optional<QString> QtDesktop::inputBox(const QString& title, const QString& prompt,

@@ -153,6 +153,16 @@ choose_file() {
     wait_until "the dialog \"$1\" to close" closed "$dialog"
 }
 
+# agree_to_reinstall: presses Setup's button and answers Yes to the question whether to install over
+# the kit that is there; `question` is that question's window.
+agree_to_reinstall() {
+    focus_then Setup
+    xdotool key Return
+    focus_then Warning
+    question=$(window_id Warning)
+    xdotool key alt+y
+}
+
 menu_entry() {
     grep -lx "Name=$1" "$HOME"/.local/share/applications/*.desktop
 }
@@ -211,11 +221,7 @@ entries_before=$(ls "$HOME"/.local/share/applications)
 (cd "$temporary" && exec "$damaged_kit/setup") &
 damaged_setup=$!
 started+=("$damaged_setup")
-focus_then Setup
-xdotool key Return
-focus_then Warning
-question=$(window_id Warning)
-xdotool key alt+y
+agree_to_reinstall
 wait_until "the question to close" closed "$question"
 focus_then Warning
 screenshot damaged-kit
@@ -234,11 +240,7 @@ if strace -o /dev/null true 2>/dev/null; then
         -e inject=rename:signal=SIGKILL:when=2 "$build/kit/setup") &
     killed_setup=$!
     started+=("$killed_setup")
-    focus_then Setup
-    xdotool key Return
-    focus_then Warning
-    question=$(window_id Warning)
-    xdotool key alt+y
+    agree_to_reinstall
     wait "$killed_setup" 2>/dev/null || true
     [[ -n $(find "$HOME" -name '.scribant-*') ]] || fail "the killed setup left no record"
     (cd "$temporary" && exec "$build/kit/setup") &
